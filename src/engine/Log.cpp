@@ -45,29 +45,42 @@ void Write(Log::Level level, std::string_view text) {
 
 namespace Log {
 
-void Info(std::string_view text) { Write(Level::Info, text); }
-void Error(std::string_view text) { Write(Level::Error, text); }
+void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+void Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 void StartCapture() {
     State().capturing = true;
     State().captured.clear();
 }
-void StopCapture() { State().capturing = false; }
-const std::vector<Line>& Captured() { return State().captured; }
+void StopCapture() {
+    State().capturing = false;
+}
+const std::vector<Line>& Captured() {
+    return State().captured;
+}
 bool CapturedContains(std::string_view text) {
     for (const Line& l : State().captured) {
         if (l.text.find(text) != std::string::npos) return true;
     }
     return false;
 }
-void ClearCaptured() { State().captured.clear(); }
-void SetQuiet(bool quiet) { State().quiet = quiet; }
+void ClearCaptured() {
+    State().captured.clear();
+}
+void SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 }  // namespace Log
 
 size_t LogCapture::ErrorCount() const {
     size_t n = 0;
-    for (const Log::Line& l : Lines()) n += l.level == Log::Level::Error;
+    for (const Log::Line& l : Lines())
+        n += l.level == Log::Level::Error;
     return n;
 }
 

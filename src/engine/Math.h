@@ -86,6 +86,8 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace engine

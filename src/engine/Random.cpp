@@ -30,9 +30,13 @@ Pcg32& Gen() {
 
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Gen().Seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Gen().Seed(seed);
+}
 
-uint32_t Random::Next() { return Gen().Next(); }
+uint32_t Random::Next() {
+    return Gen().Next();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -41,7 +45,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(pick));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 8u) / static_cast<float>((1u << 24u) - 1u); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 8u) / static_cast<float>((1u << 24u) - 1u);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

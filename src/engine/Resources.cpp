@@ -40,10 +40,18 @@ bool SafeRelative(std::string_view rel) {
 
 }  // namespace
 
-void Resources::SetBuiltInRoot(const fs::path& root) { R().builtIn = root; }
-void Resources::SetOverlay(const fs::path& overlay) { R().overlay = overlay; }
-const fs::path& Resources::BuiltInRoot() { return R().builtIn; }
-const fs::path& Resources::Overlay() { return R().overlay; }
+void Resources::SetBuiltInRoot(const fs::path& root) {
+    R().builtIn = root;
+}
+void Resources::SetOverlay(const fs::path& overlay) {
+    R().overlay = overlay;
+}
+const fs::path& Resources::BuiltInRoot() {
+    return R().builtIn;
+}
+const fs::path& Resources::Overlay() {
+    return R().overlay;
+}
 
 std::optional<fs::path> Resources::Find(std::string_view relativeFile) {
     if (!SafeRelative(relativeFile)) return std::nullopt;

@@ -7,9 +7,11 @@ namespace engine {
 TEST(Random, SameSeedSameSequence) {
     Random::Seed(42);
     int a[8];
-    for (int& v : a) v = Random::Range(0, 1000);
+    for (int& v : a)
+        v = Random::Range(0, 1000);
     Random::Seed(42);
-    for (int v : a) EXPECT_EQ(v, Random::Range(0, 1000));
+    for (int v : a)
+        EXPECT_EQ(v, Random::Range(0, 1000));
 }
 
 TEST(Random, RangesStayInBounds) {
