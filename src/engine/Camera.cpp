@@ -1,0 +1,53 @@
+#include "engine/Camera.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+
+namespace engine {
+namespace {
+// Enabled cameras in enabling order; the last enabled one is the main camera.
+std::vector<Ref<Camera>>& Cameras() {
+    static std::vector<Ref<Camera>> cams;
+    return cams;
+}
+}  // namespace
+
+Camera* Camera::main() {
+    auto& cams = Cameras();
+    while (!cams.empty() && !cams.back())
+        cams.pop_back();
+    return cams.empty() ? nullptr : cams.back().Get();
+}
+
+void Camera::OnEnable() {
+    Cameras().push_back(Ref<Camera>(this));
+}
+
+void Camera::OnDisable() {
+    std::erase_if(Cameras(), [this](const Ref<Camera>& r) { return !r || r.Raw() == this; });
+}
+
+float Camera::Aspect() const {
+    return Screen::height > 0 ? static_cast<float>(Screen::width) / static_cast<float>(Screen::height) : 1.0f;
+}
+
+float Camera::UnitsPerPixel() const {
+    return Screen::height > 0 ? 2.0f * orthographicSize / static_cast<float>(Screen::height) : 0.0f;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    Vec3 c = gameObject()->Position();
+    float upp = UnitsPerPixel();
+    return {c.x + (screen.x - Screen::width * 0.5f) * upp, c.y - (screen.y - Screen::height * 0.5f) * upp, 0};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec3 c = gameObject()->Position();
+    float upp = UnitsPerPixel();
+    if (upp <= 0) return {};
+    return {(world.x - c.x) / upp + Screen::width * 0.5f, Screen::height * 0.5f - (world.y - c.y) / upp};
+}
+
+}  // namespace engine
