@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/Invoker.h"
 #include "engine/Log.h"
 #include "engine/RefRemapper.h"
@@ -357,6 +358,7 @@ void World::Tick() {
     Time::unscaledTime += Time::unscaledDeltaTime;
     ++Time::frameCount;
 
+    Input::BeginTick();
     RunPhase(TickPhase::Input);
     RunStartPass();
     if (Time::deltaTime > 0) RunPhase(TickPhase::Contacts);

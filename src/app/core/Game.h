@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/core/Options.h"
+
+namespace app {
+
+class Platform;
+
+// Starts the game on a platform and runs its loop: the boot step, then the first scene, then
+// fixed ticks as real time asks (windowed), as fast as possible (headless) or as a script says.
+class Game {
+public:
+    // Hooks the content layer installs before Boot: what to register, which objects live for the
+    // whole run, and which scene opens first for the given options.
+    struct Content {
+        std::function<void()> registerAll;
+        std::function<void(const Options&)> boot;
+        std::function<std::string(const Options&)> firstScene;
+        std::function<void(const Options&)> beforeFirstScene;  // e.g. --mission sets the running mission
+    };
+    static void SetContent(Content content);
+
+    Game(Platform& platform, Options options);
+    // Seeds, sets folders, registers content, makes the boot objects and lets them start, then
+    // loads the first scene. False when the first scene does not exist.
+    bool Boot();
+    int Run(std::ostream& out);
+
+    void Tick();
+
+private:
+    int RunWindowed();
+    int RunHeadless();
+    int RunScript(std::ostream& out);
+
+    Platform& platform_;
+    Options options_;
+};
+
+}  // namespace app

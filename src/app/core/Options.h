@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line, in the style of other SDL games on Linux.
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    bool windowed = false;
+    int width = 1280;
+    int height = 720;
+    bool noSound = false;
+    bool noMusic = false;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string script;
+    std::optional<int> mission;  // 1-based, as players count
+    std::optional<std::string> scene;
+    int ticks = -1;  // headless runs without a script: how many ticks to run
+    bool checkContent = false;
+    bool help = false;
+    bool version = false;
+    bool quiet = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app
