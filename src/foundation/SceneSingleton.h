@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/World.h"
+
+// Base of the scene components of which one is reached from everywhere. Instance() returns the
+// cached one while it lives; otherwise an active T of the loaded scenes; otherwise a new object
+// named after T's class with a T added to it.
+//
+//   class EnemySpawner : public engine::ComponentT<EnemySpawner>, public SceneSingleton<EnemySpawner>
+template <typename T>
+class SceneSingleton {
+public:
+    static T* Instance() {
+        if (T* cached = Cached()) return cached;
+        engine::World& world = engine::World::Get();
+        T* found = world.FindObjectOfType<T>();
+        if (!found) found = world.CreateObject(T::StaticClassName())->template AddComponent<T>();
+        cache_ = found->ObjectHandle();
+        return found;
+    }
+
+    // The cached or an active instance, without making one.
+    static T* Existing() {
+        if (T* cached = Cached()) return cached;
+        return engine::World::Get().FindObjectOfType<T>();
+    }
+
+protected:
+    SceneSingleton() = default;
+    ~SceneSingleton() = default;
+
+    // For the singletons that survive scene loads, from their Awake: the first instance keeps its
+    // place and survives; a later copy removes its own object and false is returned.
+    static bool KeepFirstAcrossScenes(T* self) {
+        T* first = Cached();
+        if (!first) {
+            std::vector<T*> all;
+            engine::World::Get().FindObjectsOfType(all);
+            for (T* t : all) {
+                if (t != self) {
+                    first = t;
+                    break;
+                }
+            }
+        }
+        if (first && first != self) {
+            engine::Destroy(self->gameObject());
+            return false;
+        }
+        cache_ = self->ObjectHandle();
+        engine::World::Get().DontDestroyOnLoad(self->gameObject());
+        return true;
+    }
+
+private:
+    // Resolved through the object handle, never a stored pointer, so a destroyed instance reads
+    // as missing.
+    static T* Cached() {
+        engine::GameObject* obj = cache_.Get();
+        if (!obj || obj->IsDestroyed()) return nullptr;
+        return obj->GetComponent<T>();
+    }
+    static inline engine::ObjectRef cache_;
+};
