@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "app/SdlDrawing.h"
+#include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlAudio.h"
 
 namespace app {
 
 SdlPlatform::~SdlPlatform() {
+    engine::Audio::SetBackend(nullptr);
+    engine::sdl::CloseSdlAudio();
     ShutdownDrawing();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -58,6 +62,7 @@ bool SdlPlatform::Open(const Options& o) {
     SetWindowIcon(window_);
     UpdateScreenSize();
     InitDrawing(renderer_);
+    if (auto audio = engine::sdl::OpenSdlAudio()) engine::Audio::SetBackend(std::move(audio));
     lastPresent_ = NowSeconds();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "app/core/Platform.h"
 #include "app/core/ScriptRunner.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -32,6 +33,8 @@ void Game::Tick() {
 bool Game::Boot() {
     engine::Random::Seed(options_.seed.value_or(0x5eed));
     if (!options_.assetsDir.empty()) engine::Resources::SetOverlay(options_.assetsDir);
+    engine::AudioMixer::ForceMute(engine::MixerGroup::SoundEffects, options_.noSound);
+    engine::AudioMixer::ForceMute(engine::MixerGroup::Music, options_.noMusic);
     Content& c = ContentSlot();
     if (c.registerAll) c.registerAll();
     // The objects that live for the whole run start before any scene, whichever scene opens.
