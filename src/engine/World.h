@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,13 @@ namespace engine {
 
 class Invoker;
 class Scheduler;
+
+// A per-world engine service (contacts, motions, animation): made on first use, lives as long as
+// its world, and may add phase hooks in its constructor.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+};
 
 // The phases of one tick, in order. Engine systems (contacts, motions, animation, input)
 // plug their steps in here.
@@ -98,6 +106,17 @@ public:
     // Called for every scene load just before the builder runs (after the old scene is gone).
     void AddSceneLoadListener(std::function<void(const std::string&)> fn);
 
+    // The world's instance of a service, made on first use: T(World&) must exist.
+    template <typename T>
+    T& System() {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        systems_.emplace(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+
     Invoker& invoker() { return *invoker_; }
     Scheduler& scheduler() { return *scheduler_; }
 
@@ -154,6 +173,7 @@ private:
     double slowAccumulator_ = 0;
     bool inTick_ = false;
     bool building_ = false;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::unique_ptr<Invoker> invoker_;
     std::unique_ptr<Scheduler> scheduler_;
 
