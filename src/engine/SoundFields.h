@@ -60,6 +60,13 @@ inline double Number(const Json& j, std::string_view key, double fallback, doubl
     return v;
 }
 
+inline int Integer(const Json& j, std::string_view key, int fallback, int min, int max,
+                   const std::string& where) {
+    double v = Number(j, key, fallback, min, max, where);
+    if (v != std::floor(v)) Fail(where, fmt::format("'{}' must be a whole number", key));
+    return static_cast<int>(v);
+}
+
 inline std::string Text(const Json& j, std::string_view key, std::string_view fallback,
                         const std::string& where) {
     auto it = j.find(key);

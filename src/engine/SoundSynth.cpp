@@ -18,6 +18,9 @@ using namespace sound_fields;
 constexpr double kRate = SoundSynth::kSampleRate;
 constexpr size_t kMaxTracks = 32;
 constexpr size_t kMaxNotesPerTrack = 20000;
+// Seconds of layer sound a whole track may render (about a second of work): a mistyped release or
+// note length must not stall loading.
+constexpr double kMaxLayerSecondsPerTrack = 2000.0;
 // Echo repeats are kept until they fall below -40 dB; the rest is cut and faded.
 constexpr double kEchoFloor = 0.01;
 constexpr double kMaxEchoTail = 4.0;
@@ -192,8 +195,8 @@ SoundClip SynthesizeMusic(const Json& d) {
               "");
     if (!Has(d, "tempo") || !Has(d, "bars")) Fail("", "music needs 'tempo' and 'bars'");
     const double tempo = Number(d, "tempo", 120.0, 20.0, 300.0, "");
-    const int beatsPerBar = static_cast<int>(Number(d, "beatsPerBar", 4.0, 1.0, 16.0, ""));
-    const int bars = static_cast<int>(Number(d, "bars", 8.0, 1.0, 256.0, ""));
+    const int beatsPerBar = Integer(d, "beatsPerBar", 4, 1, 16, "");
+    const int bars = Integer(d, "bars", 8, 1, 256, "");
     const double loopBeats = static_cast<double>(bars) * beatsPerBar;
     const double secondsPerBeat = 60.0 / tempo;
     const double seconds = loopBeats * secondsPerBeat;
@@ -250,6 +253,17 @@ SoundClip SynthesizeMusic(const Json& d) {
         }
         if (pattern.Notes().size() * static_cast<size_t>(whole) > kMaxNotesPerTrack) {
             Fail(where, fmt::format("plays more than {} notes", kMaxNotesPerTrack));
+        }
+
+        double work = 0.0;
+        for (const SoundNote& note : pattern.Notes()) {
+            double gate = note.beats * secondsPerBeat * ins->second.gate;
+            work += ins->second.voice.Work(gate) * static_cast<double>(note.pitches.size()) * whole;
+        }
+        if (work > kMaxLayerSecondsPerTrack) {
+            Fail(where, fmt::format("sounds {} s of layers in all, more than the {} s a track may; shorten "
+                                    "releases or use fewer layers",
+                                    std::lround(work), kMaxLayerSecondsPerTrack));
         }
 
         std::fill(track.begin(), track.end(), 0.0f);

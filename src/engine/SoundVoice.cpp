@@ -215,6 +215,13 @@ double SoundVoice::Length(double gate) const {
     return length;
 }
 
+double SoundVoice::Work(double gate) const {
+    double work = 0.0;
+    for (const SoundLayer& l : layers_)
+        work += l.envelope.End(LayerGate(l, gate));
+    return work;
+}
+
 void SoundVoice::Render(double notePitch, double gate, double gain, double pan, uint64_t seed,
                         std::vector<float>& stereo, size_t startFrame, bool wrap) const {
     for (size_t i = 0; i < layers_.size(); ++i) {

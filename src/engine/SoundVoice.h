@@ -55,6 +55,9 @@ public:
     // Seconds until the last layer falls silent. For effects the gate is ignored.
     double Length(double gate) const;
 
+    // Seconds of sound summed over the layers: what rendering one note costs.
+    double Work(double gate) const;
+
     // Adds the voice into an interleaved stereo buffer from startFrame. Frames past the end wrap
     // round to the start when wrap is set (music loops), else they are dropped.
     void Render(double notePitch, double gate, double gain, double pan, uint64_t seed,

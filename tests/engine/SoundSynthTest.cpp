@@ -105,7 +105,7 @@ TEST(SoundSynth, SameDescriptionGivesSameSamplesAndSeedChangesNoise) {
     EXPECT_EQ(a.samples.back(), 0);
 }
 
-json Song(double tempo, int beatsPerBar, int bars, std::string notes) {
+json Song(double tempo, int beatsPerBar, double bars, std::string notes) {
     return {{"type", "music"},
             {"tempo", tempo},
             {"beatsPerBar", beatsPerBar},
@@ -167,6 +167,8 @@ TEST(SoundSynth, BrokenDescriptionsNameTheirFault) {
         {Song(120, 4, 1, "C4:0"), "length must be"},
         {Song(120, 4, 1, "C4@9 E4 G4 C5"), "velocity"},
         {Song(120, 4, 400, "C4"), "'bars' is 400"},
+        {Song(120, 4, 1.5, "C4"), "'bars' must be a whole number"},
+        {Song(180, 4, 128, "C4:0.0625"), "more than the 2000 s a track may"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description.dump());
