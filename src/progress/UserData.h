@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/JsonRecord.h"
+#include "foundation/Singleton.h"
+#include "progress/ItemData.h"
+#include "progress/MissionState.h"
+#include "progress/UserDataMission.h"
+
+namespace Data {
+
+// The player's record: mission states, item stock, bought upgrade levels and gems. One for the
+// whole process; every change that must survive is written by the operation that makes it.
+class UserData : public Singleton<UserData> {
+public:
+    static constexpr int kMissionCount = ::Data::UserDataMission::kMissionCount;
+    static constexpr int kItemCount = 5;
+    static constexpr int kUpgradeCount = 5;
+
+    // Fields in their saved order. Only upgradeData and gem go into the "user_data" entry; the
+    // missions and items have their own files.
+    ::Data::UserDataMission UserDataMission;
+    ItemData UserItemData{kItemCount};
+    std::array<int32_t, kUpgradeCount> upgradeData{};
+    int32_t gem = 0;
+
+    int32_t Gem() const { return gem; }
+    // Never below 0; writes "user_data" at once.
+    void SetGem(int32_t value);
+
+    // Keeps the better result only, and only for a reachable mission (the first, or one whose
+    // predecessor is won). Does not write: the caller writes the mission file.
+    void SetMissionState(int missionId, MissionState state);
+    MissionState GetMissionState(int missionId) const;
+    // Reachable missions: the run of unlocked entries from the first.
+    int GetMissionPassed() const;
+
+    // Buys the next level of a track only (no skipping, no lowering); writes "user_data" when it does.
+    void SetUpgrade(int upgradeId, int upgradeLevel);
+    int GetLevelOfUpgrade(int upgradeId) const;
+};
+CK_JSON_RECORD(UserData, upgradeData, gem)
+
+}  // namespace Data
