@@ -1,0 +1,100 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::ui {
+namespace {
+
+std::function<int(std::string_view)>& LayerRanks() {
+    static std::function<int(std::string_view)> rank;
+    return rank;
+}
+
+int LayerRank(const Canvas& c) {
+    auto& rank = LayerRanks();
+    return rank ? rank(c.sortingLayer) : 0;
+}
+
+// World to screen through the main camera; without one, as a camera at the origin showing the
+// reference height at 100 pixels per unit would.
+Vec2 WorldToScreen(Vec2 world) {
+    if (const Camera* cam = Camera::main()) return cam->WorldToScreenPoint(Vec3(world, 0));
+    const float pixelsPerUnit = static_cast<float>(Screen::height) / Canvas::kReferenceHeight * 100.0f;
+    return {Screen::width * 0.5f + world.x * pixelsPerUnit, Screen::height * 0.5f - world.y * pixelsPerUnit};
+}
+
+}  // namespace
+
+void Canvas::OnEnable() {
+    EventSystem::Install();
+}
+
+float Canvas::ScaleFactor() {
+    return std::min(static_cast<float>(Screen::width) / kReferenceWidth,
+                    static_cast<float>(Screen::height) / kReferenceHeight);
+}
+
+bool Canvas::IsRoot() const {
+    for (const GameObject* g = gameObject()->Parent(); g; g = g->Parent()) {
+        if (g->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+Vec2 Canvas::RectMin() const {
+    if (renderMode == RenderMode::ScreenOverlay) return {};
+    return {-size.x * pivot.x, -size.y * pivot.y};
+}
+
+Vec2 Canvas::RectMax() const {
+    if (renderMode == RenderMode::ScreenOverlay) {
+        const float s = ScaleFactor();
+        return s > 0 ? Vec2(Screen::width / s, Screen::height / s) : Vec2();
+    }
+    return {size.x * (1 - pivot.x), size.y * (1 - pivot.y)};
+}
+
+UiTransform Canvas::CanvasToScreen() const {
+    if (renderMode == RenderMode::ScreenOverlay) {
+        const float s = ScaleFactor();
+        return {{s, -s}, {0, static_cast<float>(Screen::height)}};
+    }
+    // An orthographic camera maps the world affinely, so two projected points give the mapping.
+    const Vec3 origin = gameObject()->Position();
+    const Vec3 scale = gameObject()->LossyScale();
+    const Vec2 o = WorldToScreen(origin.xy());
+    const Vec2 u = WorldToScreen({origin.x + worldScale * scale.x, origin.y + worldScale * scale.y});
+    return {u - o, o};
+}
+
+void Canvas::ActiveRoots(RenderMode mode, std::vector<Canvas*>& out) {
+    out.clear();
+    std::vector<Canvas*> all;
+    World::Get().FindObjectsOfType(all);
+    for (Canvas* c : all) {
+        if (c->enabled() && c->renderMode == mode && c->IsRoot()) out.push_back(c);
+    }
+    if (mode == RenderMode::ScreenOverlay) {
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        return;
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        const int ra = LayerRank(*a), rb = LayerRank(*b);
+        if (ra != rb) return ra < rb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject()->Position().z > b->gameObject()->Position().z;
+    });
+}
+
+void Canvas::SetSortingLayerRanks(std::function<int(std::string_view)> rank) {
+    LayerRanks() = std::move(rank);
+}
+
+}  // namespace engine::ui
