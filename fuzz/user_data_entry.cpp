@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Data::UserData back;
     SaveFormat::RecordRead again = SaveFormat::ReadUserDataJson(SaveFormat::UserDataJson(user), back);
-    if (!again.applied || !again.problem.empty() || back.gem != user.gem || back.upgradeData != user.upgradeData) {
+    if (!again.applied || !again.problem.empty() || back.gem != user.gem ||
+        back.upgradeData != user.upgradeData) {
         __builtin_trap();
     }
     return 0;
