@@ -110,7 +110,6 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    if (!renderer_) renderer_ = go().GetComponent<SpriteRenderer>();
     AnimatorRegistry::Get().Add(this);
     state_ = -1;
     if (Resolve()) Enter(data_->DefaultState(), 0);
@@ -168,13 +167,16 @@ void Animator::Enter(int state, double time) {
 }
 
 void Animator::ShowFrame() {
-    if (!renderer_ || state_ < 0) return;
+    if (state_ < 0) return;
     const AnimationController::State& s = data_->StateAt(state_);
     if (s.frames.empty()) return;
     const int count = static_cast<int>(s.frames.size());
     int frame = static_cast<int>(std::floor(time_ / s.length * count));
     frame = std::clamp(frame, 0, count - 1);
     if (frame == frame_) return;
+    // A renderer added after the animator is found at its first frame change.
+    if (!renderer_) renderer_ = go().GetComponent<SpriteRenderer>();
+    if (!renderer_) return;
     frame_ = frame;
     renderer_->sprite = s.frames[static_cast<size_t>(frame)];
 }
@@ -185,8 +187,9 @@ bool Animator::StillHere() const {
 
 void Animator::Step(float delta) {
     if (!data_ || state_ < 0 || finished_) return;
-    double advance = std::max(0.0, static_cast<double>(delta) * speed);
-    if (advance <= 0 && !fresh_) return;
+    // Nothing fires while time stands still, not even the events at a fresh state's start.
+    double advance = static_cast<double>(delta) * speed;
+    if (!(advance > 0)) return;
     const uint32_t plays = plays_;
     for (int turn = 0;; ++turn) {
         const AnimationController::State& s = data_->StateAt(state_);

@@ -35,10 +35,13 @@ public:
     float speed = 1;         // playback rate; 0 holds the current frame
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
-    // Starts a state from a point of its length (0: the start). Unknown names are logged.
+    // Starts a state from a point of its length (0: the start), also when it is already playing;
+    // its first frame shows at once, its events fire from the next step on. Unknown names are
+    // logged. On an inactive object the next activation's reset to the default state wins.
     void Play(std::string_view state, float normalizedTime = 0);
-    // Plays the state the trigger leads to from the current one, from its start. A trigger that
-    // leads nowhere from here is ignored; one the controller never names is logged.
+    // Plays the state the trigger leads to from the current one, from its start (also when that
+    // state is already playing). A trigger that leads nowhere from here is ignored; one the
+    // controller never names is logged. Triggers act at once; nothing stays pending.
     void SetTrigger(std::string_view trigger);
     // Switches to another controller and starts its default state.
     void SetController(std::string_view name);
