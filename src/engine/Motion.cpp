@@ -4,43 +4,45 @@
 
 namespace engine {
 
+// Settings apply to motions still to play; an ended motion keeps what it had.
 Motion& Motion::SetEase(EaseType ease) {
-    if (auto* s = Motions().Find(id_)) s->ease = ease;
+    if (auto* s = Motions().FindPlaying(id_)) s->ease = ease;
     return *this;
 }
 
 Motion& Motion::SetDelay(float seconds) {
-    if (auto* s = Motions().Find(id_); s && s->state == MotionSystem::State::Waiting) s->delayLeft = seconds;
+    if (auto* s = Motions().FindPlaying(id_); s && s->state == MotionSystem::State::Waiting)
+        s->delayLeft = seconds;
     return *this;
 }
 
 Motion& Motion::SetLoops(int count) {
-    if (auto* s = Motions().Find(id_)) s->loops = count < 0 ? -1 : count;
+    if (auto* s = Motions().FindPlaying(id_)) s->loops = count < 0 ? -1 : count;
     return *this;
 }
 
 Motion& Motion::SetRealTime(bool realTime) {
-    if (auto* s = Motions().Find(id_)) s->realTime = realTime;
+    if (auto* s = Motions().FindPlaying(id_)) s->realTime = realTime;
     return *this;
 }
 
 Motion& Motion::SetOrientation(PathOrientation orientation) {
-    if (auto* s = Motions().Find(id_)) s->orientation = orientation;
+    if (auto* s = Motions().FindPlaying(id_)) s->orientation = orientation;
     return *this;
 }
 
 Motion& Motion::OnComplete(SmallFn<void()> fn) {
-    if (auto* s = Motions().Find(id_)) s->onComplete = std::move(fn);
+    if (auto* s = Motions().FindPlaying(id_)) s->onComplete = std::move(fn);
     return *this;
 }
 
 Motion& Motion::OnLoop(SmallFn<void()> fn) {
-    if (auto* s = Motions().Find(id_)) s->onLoop = std::move(fn);
+    if (auto* s = Motions().FindPlaying(id_)) s->onLoop = std::move(fn);
     return *this;
 }
 
 Motion& Motion::OnWaypoint(SmallFn<void(int)> fn) {
-    if (auto* s = Motions().Find(id_)) s->onWaypoint = std::move(fn);
+    if (auto* s = Motions().FindPlaying(id_)) s->onWaypoint = std::move(fn);
     return *this;
 }
 

@@ -17,6 +17,16 @@ constexpr int kMaxWrapsPerStep = 64;
 constexpr double kEndSlack = 1e-6;
 
 MotionSystem* current = nullptr;
+
+// Calls a motion's callback from a copy moved out of the slot, so the callback may set a new one
+// on its own motion (or end it) without destroying itself while it runs.
+template <typename Fn, typename... Args>
+void Fire(Fn& held, Args... args) {
+    if (!held) return;
+    Fn fn = std::move(held);
+    fn(args...);
+    if (!held) held = std::move(fn);
+}
 // Slots of every system start from fresh generations, so a handle kept across World::Reset never
 // names a motion of the next world.
 uint32_t nextGeneration = 1;
@@ -157,6 +167,11 @@ MotionSystem::Slot* MotionSystem::Find(MotionId id) {
     return s->generation == id.generation && s->state != State::Free ? s : nullptr;
 }
 
+MotionSystem::Slot* MotionSystem::FindPlaying(MotionId id) {
+    Slot* s = Find(id);
+    return s && (s->state == State::Waiting || s->state == State::Running) ? s : nullptr;
+}
+
 const MotionSystem::Slot* MotionSystem::Find(MotionId id) const {
     return const_cast<MotionSystem*>(this)->Find(id);
 }
@@ -257,7 +272,7 @@ bool MotionSystem::ReportWaypoints(Slot& s) {
            s.path.DistanceOfPoint(static_cast<size_t>(s.nextWaypoint)) <= s.pathDistance + 1e-5f) {
         int index = s.nextWaypoint++;
         if (s.onWaypoint) {
-            s.onWaypoint(index);
+            Fire(s.onWaypoint, index);
             if (!Live(s, generation)) return false;
         }
     }
@@ -278,7 +293,7 @@ void MotionSystem::Complete(Slot& s) {
     if (s.state == State::Waiting) Begin(s);
     Apply(s, 1);
     End(s);
-    if (s.onComplete) s.onComplete();
+    Fire(s.onComplete);
 }
 
 void MotionSystem::Advance(Slot& s, double dt) {
@@ -307,12 +322,12 @@ void MotionSystem::Advance(Slot& s, double dt) {
         if (!ReportWaypoints(s)) return;
         ++s.loopsDone;
         if (s.onLoop) {
-            s.onLoop();
+            Fire(s.onLoop);
             if (!Live(s, generation)) return;
         }
         if (s.loops >= 0 && s.loopsDone >= s.loops) {
             End(s);
-            if (s.onComplete) s.onComplete();
+            Fire(s.onComplete);
             return;
         }
         s.nextWaypoint = 0;

@@ -104,6 +104,7 @@ private:
     Motion FillOf(ObjectRef owner, IFillTarget* target, float to, float duration);
     Slot* Find(MotionId id);
     const Slot* Find(MotionId id) const;
+    Slot* FindPlaying(MotionId id);  // waiting or running
     MotionId IdOf(uint32_t index) const { return {index, slots_[index]->generation}; }
     bool TargetAlive(const Slot& s) const;
     bool Live(const Slot& s, uint32_t generation) const;

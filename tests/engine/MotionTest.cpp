@@ -296,6 +296,17 @@ TEST_F(MotionTest, CallbacksMayChainAndKill) {
     Tick(60);
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
     EXPECT_FALSE(completed);
+
+    // A callback may replace itself on its own motion.
+    int first = 0, second = 0;
+    Motion blink = Motions().Move(Make(), {1, 0, 0}, 0.1f).SetLoops(-1);
+    blink.OnLoop([&first, &second, blink]() mutable {
+        ++first;
+        blink.OnLoop([&second] { ++second; });
+    });
+    Tick(30);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 4);
 }
 
 TEST_F(MotionTest, MotionsEndWithTheWorld) {
