@@ -135,9 +135,9 @@ TEST_F(ReadMapDataTest, ReadsSettingsLocksAndSchedule) {
         SCOPED_TRACE(c.what);
         GameData::ResetInstance();
         done = 0;
-        overlay.Write("Parameters/map_4.csv", MissionFile(c.spawns, c.settings));
+        overlay.Write("Parameters/map_44.csv", MissionFile(c.spawns, c.settings));
         engine::LogCapture log;
-        ReadMapData::ReadMapByID(4);
+        ReadMapData::ReadMapByID(44);
         EXPECT_EQ(log.ErrorCount(), 0u);
         EXPECT_EQ(done, 1);
         c.check(g());
@@ -174,14 +174,14 @@ TEST_F(ReadMapDataTest, EveryFailureLogsThePathAndStopsBeforeTheEvent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         done = 0;
-        overlay.Remove("Parameters/map_7.csv");
-        if (!c.file.empty()) overlay.Write("Parameters/map_7.csv", c.file);
+        overlay.Remove("Parameters/map_77.csv");
+        if (!c.file.empty()) overlay.Write("Parameters/map_77.csv", c.file);
         engine::LogCapture log;
-        EXPECT_THROW(ReadMapData::ReadMapByID(7), ReadError);
+        EXPECT_THROW(ReadMapData::ReadMapByID(77), ReadError);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, engine::Log::Level::Error);
         EXPECT_EQ(log.Lines()[0].text,
-                  "File Parameters/map_7.csv không tồn tại hoặc dữ liệu không đúng định dạng!");
+                  "File Parameters/map_77.csv không tồn tại hoặc dữ liệu không đúng định dạng!");
         EXPECT_EQ(done, 0);
     }
 }
@@ -189,9 +189,9 @@ TEST_F(ReadMapDataTest, EveryFailureLogsThePathAndStopsBeforeTheEvent) {
 TEST_F(ReadMapDataTest, WhatWasStoredBeforeAFailureStays) {
     Settings s;
     s.towerLock = "1_2_0@9";
-    overlay.Write("Parameters/map_2.csv", MissionFile({"0,0,0,1,0"}, s));
+    overlay.Write("Parameters/map_22.csv", MissionFile({"0,0,0,1,0"}, s));
     engine::LogCapture log;
-    EXPECT_THROW(ReadMapData::ReadMapByID(2), ReadError);
+    EXPECT_THROW(ReadMapData::ReadMapByID(22), ReadError);
     EXPECT_EQ(g().Gold(), 250);
     EXPECT_EQ(g().listLock, (std::vector<TowerInfo>{{1, 2, 0}}));
     EXPECT_EQ(g().TotalWave, 0);
@@ -200,21 +200,21 @@ TEST_F(ReadMapDataTest, WhatWasStoredBeforeAFailureStays) {
 TEST_F(ReadMapDataTest, AFailingListenerIsReportedAsTheMissionsFailure) {
     ApplicationEvent::ReadData::ReadMissionDataDone.AddListener(
         [] { throw ReadError("row 3 is missing", "Parameters/main_tower_0", 3); });
-    overlay.Write("Parameters/map_3.csv", MissionFile({"0,0,0,1,0"}));
+    overlay.Write("Parameters/map_33.csv", MissionFile({"0,0,0,1,0"}));
     engine::LogCapture log;
     try {
-        ReadMapData::ReadMapByID(3);
+        ReadMapData::ReadMapByID(33);
         ADD_FAILURE() << "no failure";
     } catch (const ReadError& e) {
-        EXPECT_EQ(e.path, "Parameters/map_3");
+        EXPECT_EQ(e.path, "Parameters/map_33");
         EXPECT_NE(std::string(e.what()).find("Parameters/main_tower_0"), std::string::npos);
     }
-    EXPECT_TRUE(log.Contains("File Parameters/map_3.csv không tồn tại hoặc dữ liệu không đúng định dạng!"));
+    EXPECT_TRUE(log.Contains("File Parameters/map_33.csv không tồn tại hoặc dữ liệu không đúng định dạng!"));
 }
 
 TEST_F(ReadMapDataTest, TheSceneComponentReadsTheCurrentMissionOnceItStarts) {
-    overlay.Write("Parameters/map_5.csv", MissionFile({"0,0,0,1,0", "0,1,500,2,0"}));
-    g().MapId = 5;
+    overlay.Write("Parameters/map_55.csv", MissionFile({"0,0,0,1,0", "0,1,500,2,0"}));
+    g().MapId = 55;
     g().SetEnemyStartInfo(0, 0, 0, 9, 0);  // left over from the last mission
     world().CreateObject("Reader")->AddComponent<ReadMapData>();
     EXPECT_EQ(done, 0);
@@ -223,7 +223,7 @@ TEST_F(ReadMapDataTest, TheSceneComponentReadsTheCurrentMissionOnceItStarts) {
     EXPECT_EQ(g().GetListEnemyStartInfoByWave(0)->size(), 2u);
 
     // A failed read ends the start-up quietly, apart from the log line.
-    g().MapId = 6;
+    g().MapId = 66;  // no such mission file
     engine::LogCapture log;
     world().CreateObject("Reader2")->AddComponent<ReadMapData>();
     Tick();
