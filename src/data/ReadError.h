@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Data {
 
@@ -17,5 +18,10 @@ public:
     int row = -1;        // 0-based data row (the header is not a row), when known
     std::string column;  // column name, when known
 };
+
+// The log line for a table that cannot be read; the unit tables give no path.
+inline std::string TableErrorMessage(std::string_view path) {
+    return "File " + std::string(path) + ".csv không tồn tại hoặc dữ liệu không đúng định dạng!";
+}
 
 }  // namespace Data

@@ -97,10 +97,6 @@ void Read(const std::string& path) {
 
 }  // namespace
 
-std::string ReadMapData::ErrorMessage(std::string_view path) {
-    return "File " + std::string(path) + ".csv không tồn tại hoặc dữ liệu không đúng định dạng!";
-}
-
 void ReadMapData::Start() {
     GameData::Instance().ClearListEnemy();
     try {
@@ -119,7 +115,7 @@ void ReadMapData::ReadMapByID(int id) {
         inListener = true;
         ApplicationEvent::ReadData::ReadMissionDataDone.Invoke();
     } catch (const std::exception& e) {
-        engine::Log::Error(ErrorMessage(path));
+        engine::Log::Error(TableErrorMessage(path));
         auto* inner = dynamic_cast<const ReadError*>(&e);
         if (inner && !inListener) throw ReadError(inner->what(), path, inner->row, inner->column);
         if (inner) {

@@ -1,7 +1,4 @@
 #pragma once
-#include <string>
-#include <string_view>
-
 #include "engine/Component.h"
 
 namespace Data {
@@ -17,12 +14,9 @@ public:
     void Start() override;
 
     // Reads mission file `id` into GameData and raises ReadMissionDataDone. On any failure,
-    // including one inside a listener of that event, logs ErrorMessage(path) and throws
+    // including one inside a listener of that event, logs TableErrorMessage(path) and throws
     // ReadError; what was stored before the failing step stays.
     static void ReadMapByID(int id);
-
-    // The log line for a table that cannot be read.
-    static std::string ErrorMessage(std::string_view path);
 };
 
 }  // namespace Data

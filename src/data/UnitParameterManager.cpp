@@ -101,7 +101,7 @@ void UnitParameterManager::ReadRegularTables() {
         for (size_t g = 0; g < AllEnemy.size(); ++g)
             ReadEnemyGroup(g);
     } catch (const std::exception& e) {
-        engine::Log::Error(kErrorMessage);
+        engine::Log::Error(TableErrorMessage(""));  // the unit tables name no path
         auto* inner = dynamic_cast<const ReadError*>(&e);
         throw ReadError(e.what(), inner && !inner->path.empty() ? inner->path : currentPath,
                         inner ? inner->row : -1, inner ? inner->column : std::string());

@@ -46,10 +46,6 @@ public:
     void IncreaseAttackSpeed(int towerId, int percent);
     void IncreaseAOE(int towerId, int percent);  // artillery only
 
-    // The log line for a unit table that cannot be read (it names no path).
-    static constexpr std::string_view kErrorMessage =
-        "File .csv không tồn tại hoặc dữ liệu không đúng định dạng!";
-
 private:
     void ReadItems();
     void ReadTowerGroup(size_t g);
