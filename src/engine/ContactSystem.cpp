@@ -153,7 +153,7 @@ void ContactSystem::GatherBodies() {
         if (!(hx > 0 && hy > 0)) continue;  // no interior, no contact
         const float x = s.position.x + s.offset.x;
         const float y = s.position.y + s.offset.y;
-        ContactBroadPhase::Body b{x - hx,        y - hy, x + hx,  y + hy, x,    y,  s.radius,
+        ContactBroadPhase::Body b{x - hx,        y - hy, x + hx,  y + hy, x,    y,  box ? 0.0f : s.radius,
                                   1u << s.layer, meets,  s.owner, rank,   slot, box};
         if (!(std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
               std::isfinite(b.maxY)))
@@ -174,10 +174,7 @@ bool ContactSystem::PairBefore(const Pair& x, const Pair& y) {
 }
 
 void ContactSystem::Diff() {
-    candidates_.clear();
     broadPhase_.FindPairs(candidates_);
-    std::sort(candidates_.begin(), candidates_.end(),
-              [](const auto& x, const auto& y) { return x.key < y.key; });
 
     const std::vector<ContactBroadPhase::Body>& bodies = broadPhase_.Bodies();
     nextContacts_.clear();

@@ -46,15 +46,18 @@ public:
 //
 // Rules:
 // - Two proxies contact when their layers meet, both are enabled and active, their owners differ
-//   and their shapes share interior: circles at distance < r1 + r2, boxes whose extents overlap
-//   strictly on both axes. Touching edges do not count, so a zero-size proxy contacts nothing.
+//   and their shapes share interior: circles at distance < r1 + r2, a circle whose centre is
+//   closer than its radius to a box, boxes whose extents overlap on both axes. Touching does not
+//   count, so a proxy without interior (zero radius or extent) contacts nothing.
 // - Boxes are axis-aligned; a proxy's centre is its position plus its offset.
 // - Every change (moving, toggling, layers, destroying) is seen only by the next Step; nothing is
 //   reported outside Step.
-// - Step computes all events first, then delivers them: leaves before enters, each in ascending
-//   (lower owner, higher owner) order. Callbacks may create, destroy and change proxies freely;
-//   those changes show at the next Step. An enter whose proxy was destroyed by an earlier callback
-//   of the same delivery is dropped (and so never gets a leave); a leave tells which sides are gone.
+// - Step computes all events first, then delivers them: leaves before enters (so a collider that
+//   is replaced within one tick never looks like two), each in ascending (lower owner, higher
+//   owner) order, proxies sharing an owner key in creation-slot order. Callbacks may create,
+//   destroy and change proxies freely; those changes show at the next Step. An enter whose proxy
+//   was destroyed by an earlier callback of the same delivery is dropped (so it never gets a
+//   leave); a leave tells which sides are gone.
 // - Steady state allocates nothing: every buffer is kept and reused.
 class ContactSystem {
 public:
@@ -80,7 +83,8 @@ public:
     void SetLayerCollision(int layerA, int layerB, bool meet);
     bool LayersMeet(int layerA, int layerB) const;
 
-    // Grid cell edge in world units; pick it near the diameter of the common small proxies.
+    // Grid cell edge in world units: near the diameter of the many small proxies. Larger ones
+    // (ranges) cost one look per cell they cover.
     void SetCellSize(float cellSize);
     float CellSize() const { return broadPhase_.CellSize(); }
 

@@ -293,36 +293,49 @@ bool ModelContact(const ModelProxy& p, const ModelProxy& q, const bool meets[4][
 // product is exact and exact touching happens often.
 TEST(ContactSystem, MatchesAllPairsReferenceOnRandomScenes) {
     const float cellSizes[] = {1.0f, 0.25f, 3.0f, 0.5f};
-    for (uint32_t seed = 1; seed <= 4; ++seed) {
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
         std::mt19937 rng(seed);
         auto q = [&](int lo, int hi) { return (lo + static_cast<int>(rng() % (hi - lo + 1))) / 16.0f; };
         auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
-        ContactSystem contacts(cellSizes[seed - 1]);
+        ContactSystem contacts(cellSizes[seed % 4]);
+        // Odd seeds spread few proxies wide (hashed cells), even ones crowd many (a cell per bucket).
+        const bool crowded = seed % 2 == 0;
+        const int extent = crowded ? 128 : 320;
         bool meets[4][4];
         auto randomiseLayers = [&] {
             for (int a = 0; a < 4; ++a) {
                 for (int b = a; b < 4; ++b) {
-                    meets[a][b] = meets[b][a] = chance(70);
+                    // Ranges never meet ranges, so they can look through the cells of the rest.
+                    meets[a][b] = meets[b][a] = (a != 0 || b != 0) && chance(60);
                     contacts.SetLayerCollision(a, b, meets[a][b]);
                 }
             }
         };
         randomiseLayers();
         uint32_t created = 0;
+        // Layer 0 holds large shapes (ranges), 1 and 2 small ones, 3 anything up to huge.
         auto randomShape = [&](ModelProxy& m) {
             m.box = chance(30);
-            m.radius = chance(5) ? 12.0f : q(0, 48);
-            m.half = chance(5) ? Vec2{9, 0.5f} : Vec2{q(0, 40), q(0, 40)};
+            if (m.layer == 0) {
+                m.radius = q(16, 64);
+                m.half = {q(16, 48), q(16, 48)};
+            } else if (m.layer < 3) {
+                m.radius = q(0, 8);
+                m.half = {q(0, 8), q(0, 8)};
+            } else {
+                m.radius = chance(5) ? 12.0f : q(0, 48);
+                m.half = chance(5) ? Vec2{9, 0.5f} : Vec2{q(0, 40), q(0, 40)};
+            }
         };
         auto make = [&] {
             ModelProxy m;
             m.owner = (++created * 2654435761u) % 4294967296u + 1;  // unique, not in creation order
-            m.position = {q(-320, 320), q(-320, 320)};
+            m.position = {q(-extent, extent), q(-extent, extent)};
             m.offset = chance(20) ? Vec2{q(-16, 16), q(-16, 16)} : Vec2{};
+            m.layer = static_cast<int>(rng() % 4);
             randomShape(m);
             m.enabled = chance(90);
             m.active = chance(90);
-            m.layer = static_cast<int>(rng() % 4);
             ProxyDef d;
             d.owner = m.owner;
             d.position = m.position;
@@ -337,7 +350,7 @@ TEST(ContactSystem, MatchesAllPairsReferenceOnRandomScenes) {
             return m;
         };
         std::vector<ModelProxy> model;
-        for (int i = 0; i < 120; ++i)
+        for (int i = 0; i < (crowded ? 300 : 120); ++i)
             model.push_back(make());
         std::set<std::pair<uint64_t, uint64_t>> before;
         for (int step = 0; step < 40; ++step) {
