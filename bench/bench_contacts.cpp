@@ -144,10 +144,13 @@ private:
 // Times Step alone; moving the scene is the game's work, not the contact system's.
 void RunBattle(benchmark::State& state, const SceneSize& size) {
     Battle battle(size);
+    ck::bench::ResetAllocCount();
     for (int i = 0; i < 60; ++i) {  // the first simulated second grows every buffer
         battle.Advance();
         battle.Step();
     }
+    // Shows the counter works: growing the buffers does allocate.
+    const double warmUpAllocs = static_cast<double>(ck::bench::AllocCount());
     const Counter before = battle.Events();
     uint64_t contactSum = 0;
     ck::bench::ResetAllocCount();
@@ -168,6 +171,7 @@ void RunBattle(benchmark::State& state, const SceneSize& size) {
     state.counters["contacts"] = static_cast<double>(contactSum) / steps;
     state.counters["events_per_step"] = events;
     state.counters["allocs_per_step"] = allocs;
+    state.counters["warm_up_allocs"] = warmUpAllocs;
 }
 
 // A 40 x 24 field; the large battle keeps about the same density of enemies on a larger one.
