@@ -189,13 +189,14 @@ TEST(ContactSystem, LayersThatDoNotMeetNeverContact) {
 // Events follow the owner keys, never the creation order or the slots proxies landed in.
 TEST(ContactSystem, EventOrderFollowsOwnersWithLeavesFirst) {
     const std::vector<uint64_t> owners = {40, 7, 50, 19, 3, 88, 25};  // 50 waits at x=10
-    auto run = [&](std::vector<uint64_t> creationOrder) {
+    auto run = [&](std::vector<uint64_t> creationOrder, int churn) {
         ContactSystem contacts;
-        // Churn the free list so slots differ between runs.
-        for (int i = 0; i < 5; ++i)
-            contacts.Create(Circle(1000 + i, {50.0f + 10 * i, 50}, 1));
-        for (uint32_t i = 1; i <= 5; i += 2)
-            contacts.Destroy({i, 1});
+        // Freed slots are reused, so churn moves the proxies to other slots.
+        std::vector<ProxyId> early;
+        for (int i = 0; i < churn; ++i)
+            early.push_back(contacts.Create(Circle(1000 + i, {50.0f + 10 * i, 50}, 1)));
+        for (size_t i = 0; i < early.size(); i += 2)
+            contacts.Destroy(early[i]);
         std::map<uint64_t, ProxyId> ids;
         for (uint64_t o : creationOrder)
             ids[o] = contacts.Create(Circle(o, {o == 50 ? 10.0f : 0.0f, 0}, 1));
@@ -206,9 +207,9 @@ TEST(ContactSystem, EventOrderFollowsOwnersWithLeavesFirst) {
         all.insert(all.end(), moved.begin(), moved.end());
         return all;
     };
-    Events first = run(owners);
+    Events first = run(owners, 0);
     std::vector<uint64_t> reversed(owners.rbegin(), owners.rend());
-    EXPECT_EQ(run(reversed), first);
+    EXPECT_EQ(run(reversed, 5), first);
     EXPECT_EQ(first[0], Enter(3, 7));
     EXPECT_EQ(first[1], Enter(3, 19));
     // All 15 pairs at x=0; moving three to x=10 ends the 9 across the split and meets 50 there.
