@@ -26,7 +26,8 @@ public:
     static std::vector<TextRun> Parse(std::string_view text);
     // HTML colour names (aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue,
     // lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow) and
-    // #rrggbb or #rrggbbaa.
+    // #rrggbb or #rrggbbaa. "green" is brighter than HTML's #008000, which is hard to read on the
+    // game's dark boards.
     static std::optional<Color> ParseColor(std::string_view value);
 };
 

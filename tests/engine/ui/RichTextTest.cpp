@@ -6,7 +6,7 @@
 namespace engine::ui {
 namespace {
 
-const Color kGreen = Color::FromRgb(0x008000);
+const Color kGreen = Color::FromRgb(0x3ed14a);
 const Color kYellow = Color::FromRgb(0xffff00);
 
 TEST(RichTextTest, TagsBecomeStyledRuns) {
