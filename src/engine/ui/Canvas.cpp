@@ -5,21 +5,12 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/SortingLayers.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
 namespace {
-
-std::function<int(std::string_view)>& LayerRanks() {
-    static std::function<int(std::string_view)> rank;
-    return rank;
-}
-
-int LayerRank(const Canvas& c) {
-    auto& rank = LayerRanks();
-    return rank ? rank(c.sortingLayer) : 0;
-}
 
 // World to screen through the main camera; without one, as a camera at the origin showing the
 // reference height at 100 pixels per unit would.
@@ -86,15 +77,10 @@ void Canvas::ActiveRoots(RenderMode mode, std::vector<Canvas*>& out) {
         return;
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        const int ra = LayerRank(*a), rb = LayerRank(*b);
-        if (ra != rb) return ra < rb;
+        if (const int layer = SortingLayers::Compare(a->sortingLayer, b->sortingLayer)) return layer < 0;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject()->Position().z > b->gameObject()->Position().z;
     });
-}
-
-void Canvas::SetSortingLayerRanks(std::function<int(std::string_view)> rank) {
-    LayerRanks() = std::move(rank);
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,5 @@
 #pragma once
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -45,11 +43,8 @@ public:
     UiTransform CanvasToScreen() const;
 
     // Active root canvases of one mode in drawing order, back to front: overlays by sortingOrder,
-    // world space like sprites (sorting layer, order, then larger z first); ties by creation.
+    // world space like sprites (SortingLayers, order, then larger z first); ties by creation.
     static void ActiveRoots(RenderMode mode, std::vector<Canvas*>& out);
-    // Ranks sorting layer names for world-space canvases (the sprite renderer's layer table);
-    // without one every layer ranks the same.
-    static void SetSortingLayerRanks(std::function<int(std::string_view)> rank);
 };
 
 }  // namespace engine::ui

@@ -1,34 +1,13 @@
 #include "engine/ui/EventSystem.h"
 
-#include <memory>
-#include <vector>
-
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Raycaster.h"
 #include "engine/ui/TapArea.h"
 
 namespace engine::ui {
-
-struct EventSystem::State {
-    Ref<Button> pressedButton;
-    Ref<TapArea> pressedArea;
-    bool pressOverWidget = false;
-    bool pressing = false;  // a press is down, or was released this tick
-    std::vector<RaycastResult> hits;
-};
-
 namespace {
-
-// The state lives in the hook the world holds, so it goes with the world (World::Reset) and no
-// handle outlives the objects it names.
-std::weak_ptr<EventSystem::State>& Current() {
-    static std::weak_ptr<EventSystem::State> state;
-    return state;
-}
 
 Button* TopButton(const std::vector<RaycastResult>& hits) {
     return hits.empty() ? nullptr : ButtonOf(hits.front().gameObject);
@@ -43,53 +22,50 @@ TapArea* AreaAt(Vec2 screen) {
 
 }  // namespace
 
-void EventSystem::Install() {
-    if (Installed()) return;
-    auto state = std::make_shared<State>();
-    Current() = state;
-    World::Get().AddPhaseHook(TickPhase::Input, [state] { Step(*state); });
+EventSystem::EventSystem(World& world) {
+    world.AddPhaseHook(TickPhase::Input, [this] { Step(); });
 }
 
-bool EventSystem::Installed() {
-    return !Current().expired();
+void EventSystem::Install() {
+    World::Get().System<EventSystem>();
 }
 
 bool EventSystem::IsPointerOverWidget() {
-    auto s = Current().lock();
-    return s && s->pressing && s->pressOverWidget;
+    const EventSystem& s = World::Get().System<EventSystem>();
+    return s.pressing_ && s.pressOverWidget_;
 }
 
-void EventSystem::Step(State& s) {
+void EventSystem::Step() {
     const Vec2 p = Input::mousePosition();
-    if (!Input::GetMouseButton() && !Input::GetMouseButtonUp()) s.pressing = false;
+    if (!Input::GetMouseButton() && !Input::GetMouseButtonUp()) pressing_ = false;
 
     if (Input::GetMouseButtonDown()) {
-        if (Button* old = s.pressedButton.Get()) old->pressed_ = false;
-        RaycastAll(p, s.hits);
-        s.pressing = true;
-        s.pressOverWidget = !s.hits.empty();
-        Button* b = TopButton(s.hits);
-        s.pressedButton = b && b->interactable ? b : nullptr;
-        s.pressedArea = s.pressOverWidget ? nullptr : AreaAt(p);
+        if (Button* old = pressedButton_.Get()) old->pressed_ = false;
+        RaycastAll(p, hits_);
+        pressing_ = true;
+        pressOverWidget_ = !hits_.empty();
+        Button* b = TopButton(hits_);
+        pressedButton_ = b && b->interactable ? b : nullptr;
+        pressedArea_ = pressOverWidget_ ? nullptr : AreaAt(p);
     }
 
-    Button* button = s.pressedButton.Get();
+    Button* button = pressedButton_.Get();
     if (Input::GetMouseButton()) {
         if (button) {
-            RaycastAll(p, s.hits);
-            button->pressed_ = TopButton(s.hits) == button;
+            RaycastAll(p, hits_);
+            button->pressed_ = TopButton(hits_) == button;
         }
         return;
     }
     if (!Input::GetMouseButtonUp()) return;
 
-    TapArea* area = s.pressedArea.Get();
-    s.pressedButton.Reset();
-    s.pressedArea.Reset();
+    TapArea* area = pressedArea_.Get();
+    pressedButton_.Reset();
+    pressedArea_.Reset();
     if (button) {
         button->pressed_ = false;
-        RaycastAll(p, s.hits);
-        if (TopButton(s.hits) == button) button->Click();
+        RaycastAll(p, hits_);
+        if (TopButton(hits_) == button) button->Click();
     }
     if (area && area->isActiveAndEnabled() && AreaAt(p) == area) area->go().SendMessage("OnMouseClick");
 }
