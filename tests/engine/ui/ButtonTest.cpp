@@ -93,5 +93,17 @@ TEST_F(ButtonTest, GraphicsBelowAButtonReachItAndWidgetsAboveItBlockIt) {
     EXPECT_EQ(leftClicks, 2);
 }
 
+TEST_F(ButtonTest, CopiesPointTheirTargetIntoTheCopyAndBindTheirOwnListeners) {
+    GameObject* t = world().CreateTemplateObject("template");
+    auto* frame = world().CreateTemplateObject("frame", t)->AddComponent<Image>();
+    auto* b = t->AddComponent<Button>();
+    b->targetGraphic = frame;
+    b->onClick.AddListener([] {});
+    GameObject* copy = Instantiate(t, &canvas->go());
+    auto* cb = copy->GetComponent<Button>();
+    EXPECT_EQ(cb->targetGraphic.Get(), copy->Child(0)->GetComponent<Image>());
+    EXPECT_EQ(cb->onClick.ListenerCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::ui
