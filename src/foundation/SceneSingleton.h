@@ -33,7 +33,8 @@ protected:
     ~SceneSingleton() = default;
 
     // For the singletons that survive scene loads, from their Awake: the first instance keeps its
-    // place and survives; a later copy removes its own object and false is returned.
+    // place and survives; a later copy removes its own object (deactivates it, outside a tick)
+    // and false is returned.
     static bool KeepFirstAcrossScenes(T* self) {
         T* first = Cached();
         if (!first) {
@@ -47,7 +48,13 @@ protected:
             }
         }
         if (first && first != self) {
-            engine::Destroy(self->gameObject());
+            // Outside a tick destruction is immediate and would pull the object from under the
+            // hooks that are waking it; inactive, the copy is inert and goes with its scene.
+            if (engine::World::Get().InTick()) {
+                engine::Destroy(self->gameObject());
+            } else {
+                self->gameObject()->SetActive(false);
+            }
             return false;
         }
         cache_ = self->ObjectHandle();

@@ -182,8 +182,8 @@ TEST_F(UnitParameterManagerTest, TheFirstManagerSurvivesSceneLoadsAndLaterCopies
     Tick();
     world().RegisterScene(
         "Next", [] { engine::World::Get().CreateObject("Copy")->AddComponent<UnitParameterManager>(); });
-    world().LoadScene("Next");
-    Tick();
+    world().LoadSceneAsync("Next");  // loads at the end of a tick, as in play
+    Tick(2);
     std::vector<UnitParameterManager*> all;
     world().FindObjectsOfType(all);
     EXPECT_EQ(all, std::vector<UnitParameterManager*>{manager});

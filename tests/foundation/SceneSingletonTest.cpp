@@ -46,12 +46,18 @@ TEST_F(SceneSingletonTest, SurvivorKeepsTheFirstInstanceAcrossSceneLoads) {
     Survivor* first = Survivor::Instance();
     EXPECT_TRUE(first->kept);
 
-    world().LoadScene("B");
-    Tick();
+    world().LoadSceneAsync("B");  // loads at the end of a tick, as in play
+    Tick(2);
     EXPECT_EQ(Survivor::Instance(), first);
     std::vector<Survivor*> all;
     world().FindObjectsOfType(all);
     EXPECT_EQ(all, std::vector<Survivor*>{first});
+
+    // Made outside a tick (boot, tools), a copy cannot go at once: it turns inert instead.
+    auto* late = world().CreateObject("late")->AddComponent<Survivor>();
+    EXPECT_FALSE(late->kept);
+    EXPECT_FALSE(late->go().activeSelf());
+    EXPECT_EQ(Survivor::Instance(), first);
 }
 
 }  // namespace
