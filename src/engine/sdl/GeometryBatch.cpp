@@ -18,9 +18,11 @@ SDL_FPoint Unit(SDL_FPoint v) {
     return l > 1e-6f ? SDL_FPoint{v.x / l, v.y / l} : SDL_FPoint{1, 0};
 }
 
+// The left-hand side of the way from `from` to `to` as seen on a y-down screen, so a texture's top
+// row runs along the left of a line (the top, for a line drawn left to right).
 SDL_FPoint Normal(SDL_FPoint from, SDL_FPoint to) {
     const SDL_FPoint d = Unit(Sub(to, from));
-    return {-d.y, d.x};
+    return {d.y, -d.x};
 }
 
 }  // namespace
