@@ -1,16 +1,12 @@
 #include "engine/sdl/UiRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Sprites.h"
+#include "engine/sdl/SpriteCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -56,12 +52,13 @@ std::vector<Vec2> PieOutline(int origin, bool clockwise, float amount) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+UiRenderer::UiRenderer(SDL_Renderer* renderer, SpriteCache* sprites)
+    : renderer_(renderer),
+      text_(renderer),
+      ownSprites_(sprites ? nullptr : std::make_unique<SpriteCache>(renderer)),
+      sprites_(sprites ? sprites : ownSprites_.get()) {}
 
-UiRenderer::~UiRenderer() {
-    for (auto& [name, s] : sprites_)
-        SDL_DestroyTexture(s.texture);
-}
+UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::DrawOverlays() {
     std::vector<ui::Canvas*> canvases;
@@ -69,6 +66,7 @@ void UiRenderer::DrawOverlays() {
     for (const ui::Canvas* c : canvases)
         DrawCanvas(*c);
     text_.EndFrame();
+    if (ownSprites_) ownSprites_->BeginFrame();
 }
 
 void UiRenderer::DrawCanvas(const ui::Canvas& canvas) {
@@ -117,19 +115,19 @@ void UiRenderer::DrawImage(const ui::Image& image, const ui::UiLayout& layout, c
     const ui::UiTransform toScreen = look.press.After(layout.toScreen);
     Vec2 mn = layout.min, mx = layout.max;
 
-    const SpriteTexture* tex = nullptr;
+    SDL_Texture* tex = nullptr;
     if (!image.sprite.empty()) {
-        if (image.preserveAspect) {
-            if (auto native = Sprites::PixelSize(image.sprite)) {
-                const Vec2 size = mx - mn, centre = (mn + mx) * 0.5f;
-                const float k = std::min(size.x / native->x, size.y / native->y);
-                const Vec2 half = *native * (k * 0.5f);
-                mn = centre - half;
-                mx = centre + half;
-            }
+        const Vec2 art = sprites_->Info(image.sprite).artSize;
+        if (image.preserveAspect && art.x > 0 && art.y > 0) {
+            const Vec2 size = mx - mn, centre = (mn + mx) * 0.5f;
+            const float k = std::min(size.x / art.x, size.y / art.y);
+            const Vec2 half = art * (k * 0.5f);
+            mn = centre - half;
+            mx = centre + half;
         }
         const Rect shown = toScreen.MapRect(mn, mx);
-        tex = Sprite(image.sprite, {shown.w, shown.h});
+        const float scale = art.x > 0 && art.y > 0 ? std::max(shown.w / art.x, shown.h / art.y) : 1.0f;
+        tex = sprites_->Get(image.sprite, scale).texture;
         if (!tex) return;
     }
     const Vec2 size = mx - mn;
@@ -168,53 +166,8 @@ void UiRenderer::DrawImage(const ui::Image& image, const ui::UiLayout& layout, c
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
         indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, vertices.data(),
-                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-}
-
-const UiRenderer::SpriteTexture* UiRenderer::Sprite(const std::string& name, Vec2 shownPixels) {
-    const auto svg = Resources::Find("Sprites/" + name + ".svg");
-    const auto png = svg ? std::nullopt : Resources::Find("Sprites/" + name + ".png");
-    const auto native = Sprites::PixelSize(name);
-    if ((!svg && !png) || !native) {
-        if (missing_.insert(name).second) Log::Errorf("Sprite \"{}\" not found under Sprites/", name);
-        return nullptr;
-    }
-    // Vector art is rasterised at the shown size, in quarter steps of its own, so it stays sharp
-    // on large screens without a texture per pixel of a scale animation.
-    float step = 1;
-    if (svg) {
-        const float want = std::max(shownPixels.x / native->x, shownPixels.y / native->y);
-        step = std::clamp(std::ceil(want * 4.0f) / 4.0f, 0.25f, 4.0f);
-    }
-    const std::string key = fmt::format("{}@{}", name, step);
-    if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
-
-    SDL_Surface* surface = nullptr;
-    if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(svg->string().c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(std::lround(native->x * step))),
-                                          std::max(1, static_cast<int>(std::lround(native->y * step))));
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(png->string().c_str());
-    }
-    SpriteTexture s;
-    if (surface) {
-        s.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        s.w = surface->w;
-        s.h = surface->h;
-        SDL_FreeSurface(surface);
-    }
-    if (!s.texture) {
-        if (missing_.insert(name).second)
-            Log::Errorf("Sprite \"{}\" could not be loaded: {}", name, IMG_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
-    return &sprites_.emplace(key, s).first->second;
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 }  // namespace engine::sdl
