@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "data/MissionHud.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "screens/UIManagerSingleton.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace Gameplay {
+
+// The battle scene's interface: head-up texts, the start-wave button and the end board.
+class UIManager : public engine::ComponentT<UIManager>,
+                  public UIManagerSingleton<UIManager>,
+                  public Data::MissionHud {
+public:
+    CK_CLASS_NAME(UIManager);
+
+    engine::Ref<engine::ui::Text> textMissionName;
+    engine::Ref<engine::ui::Text> textWaveStatus;
+    engine::Ref<engine::ui::Text> textHealthStatus;
+    engine::Ref<engine::ui::Text> textCrystal;
+    engine::ObjectRef buttonStartWave;
+
+    void SetTextMissionName(int missionId);
+    void SetTextWaveStatus(int currentWave, int totalWave);
+    void SetTextWaveStatus(int currentWave) override;
+    void SetHealthStatus(int currentHealth, int totalHealth) override;
+    void SetHealthStatus(int currentHealth);
+    void SetCrystal(int crystal) override;
+    void ShowVictoryBoard(int star);
+    void ShowDefeatBoard();
+    void Reset();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(engine::RefRemapper& remap) override;
+
+    // What the texts say now, for the state dump and tests.
+    int TotalWave() const { return totalWave; }
+    int TotalHealth() const { return totalHealth; }
+
+private:
+    int totalWave = 0;
+    int totalHealth = 0;
+};
+
+}  // namespace Gameplay
