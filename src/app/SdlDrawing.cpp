@@ -1,21 +1,70 @@
 #include "app/SdlDrawing.h"
 
+#include <SDL_image.h>
+
+#include <memory>
+
 #include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/UiRenderer.h"
+#include "engine/sdl/WorldRenderer.h"
 
 namespace app {
+namespace {
 
-void InitDrawing(SDL_Renderer*) {}
+struct Drawing {
+    std::unique_ptr<engine::sdl::SpriteCache> sprites;
+    std::unique_ptr<engine::sdl::WorldRenderer> world;
+    std::unique_ptr<engine::sdl::UiRenderer> ui;
+};
 
-void DrawFrame(SDL_Renderer* renderer) {
-    engine::Color bg = engine::Color::FromRgb(0x1d2733);
-    if (engine::Camera* cam = engine::Camera::main()) bg = cam->backgroundColor;
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(renderer);
+Drawing& D() {
+    static Drawing d;
+    return d;
 }
 
-void ShutdownDrawing() {}
+}  // namespace
 
-void SetWindowIcon(SDL_Window*) {}
+void InitDrawing(SDL_Renderer* renderer) {
+    Drawing& d = D();
+    // One sprite cache, so the world and the interface share their textures.
+    d.sprites = std::make_unique<engine::sdl::SpriteCache>(renderer);
+    d.world = std::make_unique<engine::sdl::WorldRenderer>(renderer, d.sprites.get());
+    d.ui = std::make_unique<engine::sdl::UiRenderer>(renderer, d.sprites.get());
+    engine::sdl::UiRenderer* ui = d.ui.get();
+    d.world->SetWorldCanvasDrawer([ui](SDL_Renderer*, engine::ui::Canvas& c) { ui->DrawCanvas(c); });
+}
+
+void DrawFrame(SDL_Renderer* renderer) {
+    Drawing& d = D();
+    if (!d.world) {
+        SDL_SetRenderDrawColor(renderer, 0x1d, 0x27, 0x33, 255);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    d.world->Draw();
+    d.ui->DrawOverlays();
+}
+
+void ShutdownDrawing() {
+    Drawing& d = D();
+    d.ui.reset();
+    d.world.reset();
+    d.sprites.reset();
+}
+
+void SetWindowIcon(SDL_Window* window) {
+    auto path = engine::Resources::Find("Icons/cloudkeep.svg");
+    if (!path) return;
+    SDL_Surface* icon = IMG_Load(path->c_str());
+    if (!icon) {
+        engine::Log::Infof("no window icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 }  // namespace app

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     if (!o.assetsDir.empty()) engine::Resources::SetOverlay(o.assetsDir);
     if (!o.dataDir.empty()) engine::DataFolder::SetOverride(o.dataDir);
     app::InstallContent();
+    // The content check reads everything through the real readers and needs no window.
+    if (o.checkContent) return app::CheckContent(std::cout);
 
     std::unique_ptr<app::Platform> platform;
     if (o.headless) {

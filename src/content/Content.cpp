@@ -1,22 +1,50 @@
 #include "content/Content.h"
 
 #include "content/DemoScene.h"
+#include "content/UnitParameterWiring.h"
+#include "content/UnitTemplates.h"
+#include "data/GameData.h"
+#include "data/UnitParameterManager.h"
+#include "engine/World.h"
+#include "foundation/MessagingSystem.h"
+#include "progress/UserDataManager.h"
 
 namespace content {
 
 void RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Templates are kept for the whole run; scenes belong to the world, which tests reset.
+    static bool templatesDone = false;
+    if (!templatesDone) {
+        templatesDone = true;
+        RegisterUnitTemplates();
+    }
     RegisterDemoScene();
 }
 
-void Boot() {}
+void Boot() {
+    // The objects that live for the whole run: tables read and the player record read (or made)
+    // before the first scene, whichever scene that is.
+    Data::UnitParameterManager* params = Data::UnitParameterManager::Instance();
+    ConfigureUnitParameterManager(*params);
+    engine::World::Get().DontDestroyOnLoad(params->gameObject());
+    Data::UserDataManager* user = Data::UserDataManager::Instance();
+    engine::World::Get().DontDestroyOnLoad(user->gameObject());
+    // The record is read here as well as by the main menu, so no scene can store a fresh record
+    // over the player's saved one.
+    user->ReadUserData();
+    user->ReadConfigData();
+    MessagingSystem* bus = MessagingSystem::Instance();
+    engine::World::Get().DontDestroyOnLoad(bus->gameObject());
+}
 
 std::string FirstScene() {
     return "Demo";
 }
 
-void PrepareMission(int /*mapId*/) {}
+void PrepareMission(int mapId) {
+    Data::GameData& g = Data::GameData::Instance();
+    g.MapId = mapId;
+    g.CurrentWave = -1;
+}
 
 }  // namespace content

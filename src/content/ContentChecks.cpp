@@ -1,6 +1,7 @@
 #include "content/ContentChecks.h"
 
 #include "content/DataContentChecks.h"
+#include "content/EngineContentChecks.h"
 
 namespace content {
 namespace {
@@ -41,6 +42,7 @@ void ContentChecks::RunAll(ContentReport& report) {
 
 void RegisterContentChecks() {
     RegisterDataContentChecks();
+    RegisterEngineContentChecks();
 }
 
 }  // namespace content

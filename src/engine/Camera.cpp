@@ -4,13 +4,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
-// Enabled cameras in enabling order; the last enabled one is the main camera.
+// Enabled cameras in enabling order; the last enabled one is the main camera. Kept by the world,
+// so a reset world forgets its cameras.
+struct CameraRegistry : WorldSystem {
+    explicit CameraRegistry(World&) {}
+    std::vector<Ref<Camera>> cams;
+};
 std::vector<Ref<Camera>>& Cameras() {
-    static std::vector<Ref<Camera>> cams;
-    return cams;
+    return World::Get().System<CameraRegistry>().cams;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace {
 
 struct LogState {
     bool capturing = false;
+    int captureDepth = 0;
     bool quiet = false;
     std::vector<Log::Line> captured;
     std::shared_ptr<spdlog::logger> logger;
@@ -52,12 +53,14 @@ void Error(std::string_view text) {
     Write(Level::Error, text);
 }
 
+// Captures nest: an inner capture sees the outer one's lines and leaves them in place.
 void StartCapture() {
+    if (State().captureDepth++ == 0) State().captured.clear();
     State().capturing = true;
-    State().captured.clear();
 }
 void StopCapture() {
-    State().capturing = false;
+    if (State().captureDepth > 0) --State().captureDepth;
+    State().capturing = State().captureDepth > 0;
 }
 const std::vector<Line>& Captured() {
     return State().captured;

@@ -13,6 +13,16 @@ namespace engine {
 
 World* World::instance_ = nullptr;
 
+// Marks a stretch of hook calls made outside a tick. A Destroy asked for meanwhile waits until
+// the outermost stretch ends, so no object is freed under the hooks that are waking it.
+struct BusyScope {
+    World& w;
+    explicit BusyScope(World& world) : w(world) { ++w.busy_; }
+    ~BusyScope() {
+        if (--w.busy_ == 0 && !w.inTick_) w.FlushDestroyed();
+    }
+};
+
 World& World::Get() {
     if (!instance_) instance_ = new World();
     return *instance_;
@@ -162,6 +172,8 @@ void World::SetActive(GameObject* obj, bool active) {
 }
 
 void World::OnActiveChanged(std::vector<GameObject*>& changed) {
+    if (changed.empty()) return;
+    BusyScope busy(*this);
     // Hooks may change the hierarchy again: re-check each object before calling into it.
     for (size_t i = 0; i < changed.size(); ++i) {
         GameObject* o = changed[i];
@@ -221,7 +233,7 @@ void World::Destroy(GameObject* obj) {
         Log::Errorf("templates live for the whole run; not destroying {}", obj->name);
         return;
     }
-    if (!inTick_) {
+    if (!inTick_ && busy_ == 0) {
         DestroyNow(obj);
         return;
     }
@@ -239,6 +251,7 @@ void World::Destroy(GameObject* obj) {
 }
 
 void World::DestroyNow(GameObject* obj) {
+    BusyScope busy(*this);
     std::vector<GameObject*> subtree{obj};
     for (size_t i = 0; i < subtree.size(); ++i) {
         subtree[i]->destroyPending_ = true;
@@ -335,6 +348,7 @@ void World::RunPhase(TickPhase phase) {
 }
 
 void World::RunStartPass() {
+    BusyScope busy(*this);
     std::swap(startQueue_, startRunning_);
     startQueue_.clear();
     std::sort(startRunning_.begin(), startRunning_.end(),
@@ -454,6 +468,7 @@ void World::LoadSceneAsync(std::string_view name) {
 void World::DoLoadScene(const std::string& name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) return;
+    BusyScope busy(*this);
     // Everything but survivors and templates goes, with its routines and delayed calls.
     std::vector<ObjectRef> roots;
     for (const Slot& s : slots_) {

@@ -146,6 +146,7 @@ private:
     std::vector<GameObject*>& AcquireScratch();
     void ReleaseScratch();
     void DestroyNow(GameObject* obj);
+    friend struct BusyScope;
     void FlushDestroyed();
     void DoLoadScene(const std::string& name);
     void RunPhase(TickPhase phase);
@@ -160,7 +161,8 @@ private:
     std::vector<ObjectRef> deferredHooks_;          // objects made while a scene builds
     std::deque<std::vector<GameObject*>> scratch_;  // reusable lists for nested activations (stable)
     size_t scratchDepth_ = 0;
-    std::vector<std::function<void()>> phaseHooks_[static_cast<int>(TickPhase::Count)];
+    // Deques: a hook may add another hook of its own phase while it runs.
+    std::deque<std::function<void()>> phaseHooks_[static_cast<int>(TickPhase::Count)];
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::unordered_map<std::string, SceneBuilder> scenes_;
     std::string currentScene_;
@@ -172,6 +174,7 @@ private:
     size_t deadComponents_ = 0;
     double slowAccumulator_ = 0;
     bool inTick_ = false;
+    int busy_ = 0;  // hooks running outside a tick: destruction waits until they return
     bool building_ = false;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::unique_ptr<Invoker> invoker_;

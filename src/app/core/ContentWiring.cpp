@@ -1,8 +1,12 @@
 #include "app/core/ContentWiring.h"
 
+#include "app/core/ContentCheck.h"
 #include "app/core/Game.h"
 #include "app/core/ScriptRunner.h"
 #include "content/Content.h"
+#include "engine/ui/WidgetFinder.h"
+
+#include <ostream>
 
 namespace app {
 
@@ -16,6 +20,19 @@ void InstallContent() {
         },
     });
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });
+    ScriptRunner::SetLocator([](std::string_view name) -> std::optional<engine::Vec2> {
+        if (auto w = engine::ui::FindWidgetByName(name)) return w->screenCenter;
+        return std::nullopt;
+    });
+}
+
+}  // namespace app
+
+namespace app {
+
+int CheckContent(std::ostream& out) {
+    content::RegisterAll();
+    return RunContentCheck(out);
 }
 
 }  // namespace app
