@@ -65,10 +65,11 @@ void BuildDemo() {
     s->sprite = "demo/star";
     s->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
     GameObject* coin = w.CreateObject("DemoCoin");
-    coin->localPosition = {-4.4f, 0.1f, -1};
+    coin->localPosition = {-4.6f, 1.3f, -1};
     coin->localScale = {1.5f, 1.5f, 1};
     auto* cs = coin->AddComponent<engine::SpriteRenderer>();
     cs->sprite = "demo/coin";
+    cs->color = Color(0.45f, 0.8f, 1.0f);  // tinted, so a screenshot tells it from the star
     cs->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
 
     GameObject* path = w.CreateObject("DemoLine");
