@@ -7,6 +7,7 @@
 
 #include "app/SdlDrawing.h"
 #include "engine/Audio.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -15,6 +16,7 @@
 namespace app {
 
 SdlPlatform::~SdlPlatform() {
+    engine::Device::SetUrlOpener(nullptr);
     engine::Audio::SetBackend(nullptr);
     engine::sdl::CloseSdlAudio();
     ShutdownDrawing();
@@ -63,6 +65,11 @@ bool SdlPlatform::Open(const Options& o) {
     UpdateScreenSize();
     InitDrawing(renderer_);
     if (auto audio = engine::sdl::OpenSdlAudio()) engine::Audio::SetBackend(std::move(audio));
+    engine::Device::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        engine::Log::Errorf("cannot open {}: {}", url, SDL_GetError());
+        return false;
+    });
     lastPresent_ = NowSeconds();
     return true;
 }

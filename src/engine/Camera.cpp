@@ -1,9 +1,11 @@
 #include "engine/Camera.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -42,14 +44,29 @@ float Camera::UnitsPerPixel() const {
     return Screen::height > 0 ? 2.0f * orthographicSize / static_cast<float>(Screen::height) : 0.0f;
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+void Camera::Shake(float seconds, float amplitude) {
+    shakeEnd_ = Time::unscaledTime + seconds;
+    shakeSeconds_ = seconds;
+    shakeAmplitude_ = amplitude;
+}
+
+Vec3 Camera::ViewCentre() const {
     Vec3 c = gameObject()->Position();
+    double left = shakeEnd_ - Time::unscaledTime;
+    if (left <= 0 || shakeSeconds_ <= 0) return c;
+    float fade = static_cast<float>(left / shakeSeconds_);
+    auto t = static_cast<float>(Time::unscaledTime * 60.0);
+    return c + Vec3(std::sin(t * 2.1f), std::cos(t * 2.9f), 0) * (shakeAmplitude_ * fade);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    Vec3 c = ViewCentre();
     float upp = UnitsPerPixel();
     return {c.x + (screen.x - Screen::width * 0.5f) * upp, c.y - (screen.y - Screen::height * 0.5f) * upp, 0};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
-    Vec3 c = gameObject()->Position();
+    Vec3 c = ViewCentre();
     float upp = UnitsPerPixel();
     if (upp <= 0) return {};
     return {(world.x - c.x) / upp + Screen::width * 0.5f, Screen::height * 0.5f - (world.y - c.y) / upp};

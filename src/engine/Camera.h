@@ -23,6 +23,17 @@ public:
     Vec2 WorldToScreenPoint(Vec3 world) const;
     // World units per screen pixel.
     float UnitsPerPixel() const;
+
+    // A short shake of the view (the phone's vibration on a desktop). Real time, so it shows
+    // while the game is frozen; the same pattern every time, so runs stay reproducible.
+    void Shake(float seconds = 0.25f, float amplitude = 0.08f);
+    // The centre the view is drawn around: the object's position plus any shake.
+    Vec3 ViewCentre() const;
+
+private:
+    double shakeEnd_ = 0;
+    float shakeSeconds_ = 0;
+    float shakeAmplitude_ = 0;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ WorldRenderer::~WorldRenderer() = default;
 void WorldRenderer::SetUpView() {
     const Camera* cam = Camera::main();
     const float ortho = cam && cam->orthographicSize > 0 ? cam->orthographicSize : kDefaultOrthographicSize;
-    view_.centre = cam ? cam->gameObject()->Position().xy() : Vec2{};
+    view_.centre = cam ? cam->ViewCentre().xy() : Vec2{};
     view_.screenWidth = static_cast<float>(Screen::width);
     view_.screenHeight = static_cast<float>(Screen::height);
     view_.pixelsPerUnit = view_.screenHeight / (2 * ortho);
