@@ -41,7 +41,9 @@ protected:
     // env: extra VAR=value words; windowed runs go through xvfb-run.
     RunResult Run(const std::string& args, bool windowed, const std::string& env = "") {
         std::string cmd = env + " ";
-        if (windowed) cmd += "xvfb-run -a -s '-screen 0 1600x900x24' ";
+        // The display and sound libraries leave a few allocations behind at exit (D-Bus, unloaded
+        // GL drivers); leak checks of the game's own code run in the headless runs.
+        if (windowed) cmd += "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a -s '-screen 0 1600x900x24' ";
         cmd += std::string("'") + CK_EXE + "' --data-dir '" + (dir / "data").string() + "' " + args +
                " 2>/dev/null";
         RunResult r;
