@@ -295,19 +295,20 @@ class Stormhound(Kind):
             for side in (-1, 1):
                 eye(pen, ctx, side * 5.5, hy - 3, 2.8, iris=M, glow=True)
             return
+        # from behind: haunches, the back narrowing away, the crest along the spine, the tail
         for side in (-1, 1):
-            ft = leg(pen, (side * 12, -38 + b), 28 - 4 * side * hop, side * 6, 7, 5, F)
+            ft = leg(pen, (side * 11, -36 + b), 30 - 4 * side * hop, side * 5, 7, 5, F)
             self.paw(pen, ft[0], ft[1] + 2)
-        pen.ellipse(0, -60 + b, 12, 11, F)
         for side in (-1, 1):
-            pen.path([('M', side * 5, hy_ := -66 + b), ('L', side * 11, hy_ - 16), ('L', side * 13, hy_ + 2)], F)
-        pen.ellipse(0, -44 + b, 19, 17, F)
-        self.mane(pen, [(0, -82 + b), (6, -72 + b), (14, -80 + b), (14, -66 + b), (24, -68 + b), (16, -56 + b),
-                        (8, -48 + b), (0, -56 + b), (-8, -48 + b), (-16, -56 + b), (-24, -68 + b),
-                        (-14, -66 + b), (-14, -80 + b), (-6, -72 + b)])
+            pen.path([('M', side * 6, -70 + b), ('L', side * 11, -88 + b), ('L', side * 14, -68 + b)], F)
+        pen.ellipse(0, -70 + b, 11, 9, F)
+        pen.ellipse(0, -56 + b, 15, 12, F)
+        pen.ellipse(0, -42 + b, 20, 15, F)
+        self.mane(pen, [(0, -82 + b), (6, -74 + b), (4, -68 + b), (10, -62 + b), (5, -56 + b), (9, -48 + b),
+                        (0, -44 + b), (-9, -48 + b), (-5, -56 + b), (-10, -62 + b), (-4, -68 + b), (-6, -74 + b)])
         w = 6 * ctx.c()
-        tail(pen, [(0, -34 + b), (4 + w, -20 + b), (10 + w, -10 + b)], 6, 3.5, F)
-        self.mane(pen, [(8 + w, -14 + b), (16 + w, -4 + b), (6 + w, -6 + b)], glow=False)
+        tail(pen, [(0, -40 + b), (3 + w, -26 + b), (8 + w, -14 + b)], 6, 3.5, F)
+        self.mane(pen, [(5 + w, -18 + b), (14 + w, -8 + b), (4 + w, -10 + b)], glow=False)
 
 
 class Hexcaller(Kind):

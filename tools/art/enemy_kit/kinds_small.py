@@ -182,7 +182,7 @@ class Gustbat(Kind):
         if ctx.side:
             flap = -22 * c
             pen.push(rotate(flap, about=(-2, y - 4)))
-            self.wing(pen, (-2, y - 4), -150, far(W, 0.25))
+            self.wing(pen, (-2, y - 4), -118, far(W, 0.25))
             pen.pop()
             for fx in (-3, 3):
                 pen.capsule((fx, y + 8), (fx - 2, y + 16), 1.6, 1.4, far(B, 0.3))
