@@ -14,7 +14,10 @@ public:
     float duration = 0;                     // seconds a web holds a tower
     float cooldown = 0;                     // seconds between two webs
 
-    void RemapReferences(engine::RefRemapper& remap) override { remap(range); }
+    void RemapReferences(engine::RefRemapper& remap) override {
+        EnemyController::RemapReferences(remap);
+        remap(range);
+    }
 };
 
 }  // namespace Unit::Enemy

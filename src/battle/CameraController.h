@@ -1,18 +1,47 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
-// The battle camera: pans with a drag and zooms with a pinch inside the map's bounds, and tells
-// every touch handler what a tap means now through its state.
+namespace engine {
+class Camera;
+}
+
+// The battle camera: pans with a drag and zooms with a pinch (or the mouse wheel) inside the map's
+// bounds, and tells every touch handler what a tap means now through its state. It reads real
+// input every frame, whatever the time scale, so the field can be looked over while frozen.
+// Sits on the object of the camera it moves.
 class CameraController : public engine::ComponentT<CameraController> {
 public:
     CK_CLASS_NAME(CameraController);
     enum class CAMERA_STATE { FREE = 0, MOVE = 1, ZOOM = 2, TARGET = 3, SELECT = 4, UI = 5 };
 
-    CAMERA_STATE cameraState = CAMERA_STATE::FREE;
-    float topBound = 5.76f, bottomBound = -5.76f, leftBound = -10.24f, rightBound = 10.24f;
-    float orthoZoomSpeed = 0.01f;
+    // The camera's size (half the visible height) stays within these while zooming.
+    static constexpr float kMinSize = 4.0f;
+    static constexpr float kMaxSize = 5.76f;
+    static constexpr float kCameraZ = -10.0f;
 
+    CAMERA_STATE cameraState = CAMERA_STATE::FREE;
+
+private:
+    CAMERA_STATE prevState = CAMERA_STATE::FREE;  // kept for the other pieces; the camera ignores it
+    float screenRatio = 16.0f / 9.0f;
+
+public:
+    // The map's edges in world units.
+    float topBound = 5.76f, bottomBound = -5.76f, leftBound = -10.24f, rightBound = 10.24f;
+
+private:
+    float topLimit = 0, bottomLimit = 0, leftLimit = 0, rightLimit = 0;  // the centre's range
+
+public:
+    float orthoZoomSpeed = 0.01f;  // size per pixel of pinch change
+    float wheelZoomStep = 0.25f;   // size per wheel step (desktop)
+
+private:
+    engine::Vec3 oldMousePos{};  // the world point under the pointer at the last pan frame
+
+public:
     // The controller of the current battle scene (null elsewhere).
     static CameraController* Instance() { return instance_.Get(); }
     static const char* StateName(CAMERA_STATE s);
@@ -24,6 +53,17 @@ public:
 
     void SetState(CAMERA_STATE s) { cameraState = s; }
 
+    float TopLimit() const { return topLimit; }
+    float BottomLimit() const { return bottomLimit; }
+    float LeftLimit() const { return leftLimit; }
+    float RightLimit() const { return rightLimit; }
+
 private:
+    engine::Camera* Cam() const;
+    engine::Vec3 PointerWorld() const;
+    void ComputeLimits();
+    void ClampPosition();
+    void Zoom(float sizeChange);
+
     static inline engine::Ref<CameraController> instance_;
 };

@@ -1,5 +1,6 @@
 #include "app/core/ContentWiring.h"
 
+#include "app/core/BattleDump.h"
 #include "app/core/ContentCheck.h"
 #include "app/core/Game.h"
 #include "app/core/ScriptRunner.h"
@@ -19,6 +20,7 @@ void InstallContent() {
             if (o.mission) content::PrepareMission(*o.mission - 1);
         },
     });
+    RegisterBattleDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });
     ScriptRunner::SetLocator([](std::string_view name) -> std::optional<engine::Vec2> {
         if (auto w = engine::ui::FindWidgetByName(name)) return w->screenCenter;

@@ -1,0 +1,267 @@
+#include "battle/GameplayManager.h"
+
+#include <vector>
+
+#include "battle/BattleHooks.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemySpawner.h"
+#include "data/GameData.h"
+#include "data/ReadError.h"
+#include "data/ReadMapData.h"
+#include "data/UnitParameterManager.h"
+#include "engine/Scheduler.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "foundation/ApplicationEvent.h"
+#include "foundation/Constant.h"
+#include "progress/UserData.h"
+#include "progress/UserDataManager.h"
+#include "screens/gameplay/UIManager.h"
+
+namespace Gameplay {
+namespace {
+
+using Data::GameData;
+using Data::MissionState;
+
+UIManager& Hud() {
+    return *UIManager::Instance();
+}
+
+template <typename Fn, typename... Args>
+void CallHook(const Fn& hook, Args... args) {
+    if (hook) hook(args...);
+}
+
+}  // namespace
+
+const char* GameplayManager::OutcomeName(Outcome o) {
+    switch (o) {
+        case Outcome::Victory:
+            return "victory";
+        case Outcome::Defeat:
+            return "defeat";
+        case Outcome::None:
+            break;
+    }
+    return nullptr;
+}
+
+void GameplayManager::Awake() {
+    // Made here rather than at the first frame, so the mission reader can never read before it.
+    ApplicationEvent::ReadData::ReadMissionDataDone.AddListener([this] { OnReadMissionDataDone(); }, this);
+}
+
+void GameplayManager::Start() {
+    GetMap(GameData::Instance().MapId, false);
+    CallHook(BattleHooks::reloadItemPopup);
+}
+
+void GameplayManager::Update() {
+    UpdateVictory();
+}
+
+void GameplayManager::GetMap(int id, bool asChild) {
+    engine::GameObject* map =
+        engine::InstantiatePath(Constant::PrefabPath::Map(id), asChild ? &go() : nullptr);
+    if (!map) return;
+    map->tag = kMapTag;
+    map->SetPosition({0, 0, 0});
+}
+
+void GameplayManager::OnReadMissionDataDone() {
+    GameData& g = GameData::Instance();
+    UIManager& hud = Hud();
+    hud.SetTextMissionName(g.MapId + 1);
+    hud.SetTextWaveStatus(g.CurrentWave + 1, g.TotalWave);
+    hud.SetHealthStatus(g.CurrentHealth(), g.TotalHealth());
+    hud.SetCrystal(g.Gold());
+    g.ResetMission();
+    // The tables' manager lives for the whole run; a scene without one has no main towers to read.
+    if (Data::UnitParameterManager* params = Data::UnitParameterManager::Existing())
+        params->ReadMainTowerData();
+}
+
+void GameplayManager::StartWave() {
+    if (!isReadyToStartWave) return;
+    CallHook(BattleHooks::turnDirector, false);
+    GameData& g = GameData::Instance();
+    g.CurrentWave += 1;
+    Hud().SetTextWaveStatus(g.CurrentWave + 1);
+    if (const auto* entries = g.GetListEnemyStartInfoByWave(g.CurrentWave)) {
+        // All of a wave's routines start now; each waits its own time from here. The flag goes to
+        // the last listed entry, whatever its time.
+        for (size_t k = 0; k < entries->size(); ++k) {
+            const Data::EnemyStartInfo& e = (*entries)[k];
+            engine::Routines().Run(
+                IESpawnEnemy(e.id, static_cast<float>(e.time) / 1000.0f, k + 1 == entries->size()),
+                engine::Segment::Update, kWaveTag, &go());
+        }
+    }
+    SetStartButtonShown(false);
+    isReadyToStartWave = false;
+    CancelInvoke("DecreaseGoldBonus");
+}
+
+engine::Routine GameplayManager::IESpawnEnemy(int id, float delayTime, bool isLastEnemyInWave) {
+    co_await engine::WaitSeconds{delayTime};
+    if (Unit::Enemy::EnemyController* enemy = Unit::Enemy::EnemySpawner::Instance()->GetEnemy(id))
+        enemy->Init();
+    if (!isLastEnemyInWave) co_return;
+    const GameData& g = GameData::Instance();
+    if (g.TotalWave == g.CurrentWave + 1) {
+        isLastEnemyActived = true;
+    } else {
+        OnLastEnemyInWave();
+    }
+}
+
+void GameplayManager::OnLastEnemyInWave() {
+    const float delay = static_cast<float>(GameData::Instance().TimeShowButtonNextWave) / 1000.0f;
+    engine::Routines().Run(IEShowButtonStartWave(delay), engine::Segment::Update, kWaveTag, &go());
+}
+
+engine::Routine GameplayManager::IEShowButtonStartWave(float delayTime) {
+    co_await engine::WaitSeconds{delayTime};
+    ShowButtonStartWave();
+}
+
+void GameplayManager::ShowButtonStartWave() {
+    const GameData& g = GameData::Instance();
+    SetStartButtonShown(true);
+    const float delay = static_cast<float>(g.TimeAutoNextWave - g.TimeShowButtonNextWave) / 1000.0f;
+    earlyGoldBonus = static_cast<int32_t>(delay);  // toward zero
+    InvokeRepeating("DecreaseGoldBonus", 1.0f, 1.0f);
+    engine::Routines().Run(IEStartWave(delay), engine::Segment::Update, kWaveTag, &go());
+    isReadyToStartWave = true;
+}
+
+engine::Routine GameplayManager::IEStartWave(float delayTime) {
+    co_await engine::WaitSeconds{delayTime};
+    StartWave();
+}
+
+void GameplayManager::DecreaseGoldBonus() {
+    if (earlyGoldBonus > 0) earlyGoldBonus -= 1;
+}
+
+void GameplayManager::SetStartButtonShown(bool shown) {
+    if (engine::GameObject* button = Hud().buttonStartWave.Get()) button->SetActive(shown);
+}
+
+void GameplayManager::UpdateVictory() {
+    GameData& g = GameData::Instance();
+    if (isLastEnemyActived && g.NumberOfEnemyActive <= 0 && !g.IsGameOver) {
+        OnVictory();
+        g.IsGameOver = true;
+    }
+}
+
+void GameplayManager::OnEnemyCompletedMission() {
+    GameData& g = GameData::Instance();
+    g.SetCurrentHealth(g.CurrentHealth() - 1);
+    Hud().SetHealthStatus(g.CurrentHealth());
+    if (g.CurrentHealth() == 0 && !g.IsGameOver) {
+        OnDefeat();
+        g.IsGameOver = true;
+    }
+    CallHook(BattleHooks::vibrate);
+}
+
+void GameplayManager::OnVictory() {
+    const GameData& g = GameData::Instance();
+    Data::UserData& user = Data::UserData::Instance();
+    user.SetGem(user.Gem() + gemEarned);
+    const int health = g.CurrentHealth();
+    starRate = health >= g.rate3Star ? 3 : health >= g.rate2Star ? 2 : 1;
+    user.SetMissionState(g.MapId, static_cast<MissionState>(starRate));
+    if (g.MapId < kLastMissionId && user.GetMissionState(g.MapId + 1) == MissionState::Lock) {
+        user.SetMissionState(g.MapId + 1, MissionState::Zero);
+    }
+    Data::UserDataManager::Instance()->WriteMissionData();
+    outcome_ = Outcome::Victory;
+    Hud().ShowVictoryBoard(starRate);
+    ApplicationEvent::BackgroundMusic::Stop.Invoke();
+    CallHook(BattleHooks::showInterstitialAds);
+}
+
+void GameplayManager::OnDefeat() {
+    engine::Time::timeScale = 0;
+    Data::UserData& user = Data::UserData::Instance();
+    user.SetGem(user.Gem() + gemEarned);  // gems collected before the defeat still count
+    outcome_ = Outcome::Defeat;
+    Hud().ShowDefeatBoard();
+    ApplicationEvent::BackgroundMusic::Stop.Invoke();
+    CallHook(BattleHooks::showInterstitialAds);
+}
+
+void GameplayManager::RestartMission() {
+    engine::Routines().Kill(kWaveTag);
+    isReadyToStartWave = true;
+    isLastEnemyActived = false;
+    Hud().Reset();
+    // Slow segment: real time, so a restart works while the field is frozen after a defeat.
+    engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
+    engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
+}
+
+void GameplayManager::NextMission() {
+    GameData& g = GameData::Instance();
+    g.ClearListEnemy();
+    isLastEnemyActived = false;
+    g.MapId += 1;
+    engine::Routines().Run(HandleNewMap(), engine::Segment::SlowUpdate, {}, &go());
+    try {
+        Data::ReadMapData::ReadMapByID(g.MapId);
+    } catch (const Data::ReadError&) {
+        return;  // logged by the reader; the mission stays unprepared
+    }
+    isReadyToStartWave = true;
+    isLastEnemyActived = false;
+    Hud().Reset();
+    engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
+    engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
+}
+
+void GameplayManager::LoadWorldMap() {
+    engine::World::Get().LoadScene(Constant::SceneName::WorldMap);
+}
+
+engine::Routine GameplayManager::HandleNewMap() {
+    if (engine::GameObject* old = engine::World::Get().FindWithTag(kMapTag)) engine::Destroy(old);
+    GetMap(GameData::Instance().MapId, true);
+    co_await engine::WaitSeconds{0};
+}
+
+engine::Routine GameplayManager::PushObjects() {
+    engine::Routines().Kill(kBuildTag);
+    CallHook(BattleHooks::pushTowers);
+    std::vector<Unit::Enemy::EnemyController*> enemies;
+    engine::World::Get().FindObjectsOfType(enemies);
+    if (!enemies.empty()) {
+        Unit::Enemy::EnemySpawner* spawner = Unit::Enemy::EnemySpawner::Instance();
+        for (Unit::Enemy::EnemyController* e : enemies)
+            spawner->PushEnemy(e);
+    }
+    CallHook(BattleHooks::pushBullets);
+    CallHook(BattleHooks::pushExplosions);
+    CallHook(BattleHooks::pushItems);
+    CallHook(BattleHooks::reloadItemPopup);
+    gemEarned = 0;
+    earlyGoldBonus = 0;
+    outcome_ = Outcome::None;
+    engine::Time::timeScale = 1;
+    GameData::Instance().ResetMission();
+    co_await engine::WaitSeconds{0};
+}
+
+engine::Routine GameplayManager::OpenCloud() {
+    // The clearing above has run by the time this resumes, on the next slow pass.
+    co_await engine::WaitSeconds{0};
+    CallHook(BattleHooks::openCloud);
+    co_await engine::WaitSeconds{1};
+    CallHook(BattleHooks::turnDirector, true);
+}
+
+}  // namespace Gameplay
