@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <vector>
 
 #include "app/SdlDrawing.h"
@@ -151,10 +152,21 @@ bool SdlPlatform::PumpEvents() {
     return !quit_;
 }
 
+namespace {
+// Taken when the program is loaded, for the start-up figure below.
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
+
 void SdlPlatform::Render() {
     DrawFrame(renderer_);
     SDL_RenderPresent(renderer_);
     lastPresent_ = NowSeconds();
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+                      .count();
+        engine::Log::Infof("first frame drawn {:.0f} ms after start", ms);
+    }
 }
 
 void SdlPlatform::WaitFrame() {

@@ -35,6 +35,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     bool quit_ = false;
+    bool firstFrameShown_ = false;
     double lastPresent_ = 0;
 };
 
