@@ -1,0 +1,106 @@
+#include "towers/ActionDescription.h"
+
+#include "engine/GameObject.h"
+#include "engine/RefRemapper.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "towers/BaseTower.h"
+#include "towers/StatText.h"
+
+namespace Unit::Tower {
+namespace {
+
+void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& text) {
+    if (engine::ui::Text* widget = t.Get()) widget->text = text;
+}
+
+void SetShown(const engine::ObjectRef& section, bool shown) {
+    if (engine::GameObject* o = section.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void ActionDescription::Awake() {
+    Instance = this;
+    // Hidden until the menu has something to say.
+    if (!isShow) go().SetActive(false);
+}
+
+void ActionDescription::OnDestroy() {
+    if (Instance == this) Instance.Reset();
+}
+
+void ActionDescription::ShowSections(bool withCard) {
+    SetShown(title, true);
+    SetShown(body, withCard);
+    SetShown(towerStat, withCard);
+}
+
+void ActionDescription::ShowTitle(const std::string& text) {
+    ShowSections(false);
+    SetText(action, text);
+    Show();
+}
+
+void ActionDescription::ShowTower(const Unit::Tower::BaseTower* tower) {
+    if (!tower) return;
+    ShowSections(true);
+    SetText(action, "<color=green><b>" + tower->myName + "</b></color>");
+    SetText(description, tower->description);
+    SetText(damage, StatText::Number(tower->damage));
+    SetText(range, GetRange(tower->rangeRadius));
+    SetText(speed, StatText::Number(tower->reloadTime));
+    SetText(duration, StatText::Number(GetSlowTime(tower)) + "s");
+    Show();
+}
+
+void ActionDescription::ChangeTitle(const std::string& text) {
+    SetText(action, text);
+}
+
+void ActionDescription::ChangeBody(const std::string& text) {
+    SetText(description, text);
+}
+
+void ActionDescription::ChangeStat(float damageValue, float rangeValue, float speedValue,
+                                   float durationValue) {
+    SetText(damage, StatText::Number(damageValue));
+    SetText(range, GetRange(rangeValue));
+    SetText(speed, StatText::Number(speedValue));
+    SetText(duration, StatText::Number(durationValue));
+}
+
+std::string ActionDescription::GetRange(float r) const {
+    return StatText::RangeWord(r, shortRange, mediumRange);
+}
+
+float ActionDescription::GetSlowTime(const Unit::Tower::BaseTower* tower) const {
+    return StatText::SlowTime(tower);
+}
+
+std::string ActionDescription::TitleText() const {
+    const engine::ui::Text* t = action.Get();
+    return t ? t->text : std::string();
+}
+
+std::string ActionDescription::BodyText() const {
+    const engine::GameObject* b = body.Get();
+    const engine::ui::Text* t = description.Get();
+    return b && b->activeSelf() && t ? t->text : std::string();
+}
+
+void ActionDescription::RemapReferences(engine::RefRemapper& remap) {
+    BasePopup::RemapReferences(remap);
+    remap(title);
+    remap(body);
+    remap(towerStat);
+    remap(action);
+    remap(description);
+    remap(damage);
+    remap(range);
+    remap(speed);
+    remap(duration);
+    remap(myRectTransform);
+}
+
+}  // namespace Unit::Tower

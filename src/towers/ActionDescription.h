@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+#include "engine/Handle.h"
+#include "screens/BasePopup.h"
+
+namespace engine::ui {
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+namespace Unit::Tower {
+
+class BaseTower;
+
+// The board beside the tower menu: a title line alone (prompts and notices), or a tower's card
+// with its description and stats. The menu places it on the side of the screen away from itself.
+// Starts hidden.
+class ActionDescription : public engine::ComponentT<ActionDescription, BasePopup> {
+public:
+    CK_CLASS_NAME(ActionDescription);
+
+    // The three sections of the board.
+    engine::ObjectRef title;
+    engine::ObjectRef body;
+    engine::ObjectRef towerStat;
+    engine::Ref<engine::ui::Text> action;  // the title line
+    engine::Ref<engine::ui::Text> description;
+    engine::Ref<engine::ui::Text> damage;
+    engine::Ref<engine::ui::Text> range;
+    engine::Ref<engine::ui::Text> speed;
+    engine::Ref<engine::ui::Text> duration;
+    engine::Ref<engine::ui::RectTransform> myRectTransform;  // where the board stands
+    static inline engine::Ref<ActionDescription> Instance;
+    // Range thresholds in world units.
+    float shortRange = 2.5f;
+    float mediumRange = 3.5f;
+
+    // The title line alone, on the board.
+    void ShowTitle(const std::string& text);
+    // The tower's card: its name, description and stats.
+    void ShowTower(const Unit::Tower::BaseTower* tower);
+    void ChangeTitle(const std::string& text);
+    void ChangeBody(const std::string& text);
+    // Stats other than the tower's own (a main tower's modes); duration without a unit.
+    void ChangeStat(float damage, float range, float speed, float duration);
+    std::string GetRange(float r) const;
+    float GetSlowTime(const Unit::Tower::BaseTower* tower) const;
+
+    // What the board says now (the state dump, tests).
+    std::string TitleText() const;
+    std::string BodyText() const;  // empty while the body is hidden
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(engine::RefRemapper& remap) override;
+
+private:
+    void ShowSections(bool withCard);
+};
+
+}  // namespace Unit::Tower
