@@ -30,11 +30,10 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     Window() {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_Init(SDL_INIT_VIDEO);
         TTF_Init();
         window = SDL_CreateWindow("bench", 0, 0, 1280, 720, 0);
-        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        renderer = window ? app::CreateGameRenderer(window, false) : nullptr;
         if (renderer) {
             SDL_GetRendererOutputSize(renderer, &Screen::width, &Screen::height);
             app::InitDrawing(renderer);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -26,6 +27,20 @@ Drawing& D() {
 }
 
 }  // namespace
+
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* r = nullptr;
+    for (int i = 0; i < SDL_GetNumRenderDrivers() && !r; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengles2") {
+            r = SDL_CreateRenderer(window, i, flags);
+        }
+    }
+    if (!r) r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return r;
+}
 
 void InitDrawing(SDL_Renderer* renderer) {
     Drawing& d = D();

@@ -5,6 +5,9 @@ namespace app {
 
 // Draws one frame of whatever the world holds: the world through the main camera, then the
 // interface. Kept apart from the window so benchmarks can draw into any renderer.
+// The renderer the game draws with: OpenGL ES 2 where the system has it (measured fastest on
+// Mesa's software GL too), else any accelerated renderer, else SDL's software renderer.
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool vsync);
 void InitDrawing(SDL_Renderer* renderer);
 void DrawFrame(SDL_Renderer* renderer);
 void ShutdownDrawing();

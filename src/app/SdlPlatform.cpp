@@ -51,9 +51,7 @@ bool SdlPlatform::Open(const Options& o) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
     // Scripts drive ticks themselves: no vsync there, so they run as fast as drawing allows.
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.script.empty() ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateGameRenderer(window_, o.script.empty());
     if (!renderer_) {
         engine::Log::Errorf("cannot draw in the window: {}", SDL_GetError());
         return false;
