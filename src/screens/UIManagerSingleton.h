@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/World.h"
 #include "screens/BasePopup.h"
 
@@ -8,16 +10,16 @@ template <typename T>
 class UIManagerSingleton {
 public:
     static T* Instance() {
-        if (T* cached = cache_.Get()) return cached;
+        if (T* cached = Cached()) return cached;
         engine::World& world = engine::World::Get();
         T* found = world.FindObjectOfType<T>();
         if (!found) found = world.CreateObject(T::StaticClassName())->template AddComponent<T>();
-        cache_ = engine::Ref<T>(found);
+        cache_ = found->ObjectHandle();
         return found;
     }
     // The live manager without making one (null in other scenes).
     static T* Existing() {
-        if (T* cached = cache_.Get()) return cached;
+        if (T* cached = Cached()) return cached;
         return engine::World::Get().FindObjectOfType<T>();
     }
 
@@ -41,5 +43,12 @@ protected:
     }
 
 private:
-    static inline engine::Ref<T> cache_;
+    // Resolved through the object handle, never a stored pointer, so a manager that is gone (with
+    // its scene, or with a world that was reset) reads as missing.
+    static T* Cached() {
+        engine::GameObject* obj = cache_.Get();
+        if (!obj || obj->IsDestroyed()) return nullptr;
+        return obj->GetComponent<T>();
+    }
+    static inline engine::ObjectRef cache_;
 };

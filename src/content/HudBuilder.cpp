@@ -1,0 +1,112 @@
+#include "content/HudBuilder.h"
+
+#include "content/WidgetKit.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/ButtonFrame.h"
+#include "screens/RisingLabel.h"
+#include "screens/gameplay/StartWaveButtonController.h"
+#include "screens/gameplay/UIManager.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::ui::TextAnchor;
+
+constexpr float kMargin = 24;
+const Color kWhite = Color::FromRgb(0xffffff);
+const Color kGold = Color::FromRgb(0xffd965);
+
+// A round button with pressed frames and a centred icon.
+GameObject* RoundButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, float size,
+                        const char* icon, float iconSize) {
+    GameObject* b = Widget(name, parent, anchor, pos, {size, size});
+    AddImage(b, "UI/button_round_normal", true);
+    b->AddComponent<engine::ui::Button>();
+    auto* frame = b->AddComponent<ButtonFrame>();
+    frame->normalSprite = "UI/button_round_normal";
+    frame->pressedSprite = "UI/button_round_pressed";
+    AddImage(Widget("icon", b, {0.5f, 0.5f}, {0, 4}, {iconSize, iconSize}), icon);
+    return b;
+}
+
+void BuildStats(GameObject* canvas, Gameplay::UIManager& hud) {
+    GameObject* panel = Widget("panelStats", canvas, {0, 1}, {kMargin, -kMargin}, {620, 200});
+    AddImage(panel, "UI/hud_panel", true);
+    // Row one: health and gold, the numbers large; row two: the wave counter.
+    AddImage(Widget("iconHealth", panel, {0, 1}, {0.5f, 0.5f}, {66, -54}, {84, 84}), "UI/hud_heart");
+    hud.textHealthStatus =
+        AddText(Widget("textHealthStatus", panel, {0, 1}, {0, 0.5f}, {118, -54}, {170, 90}), "0", 66, kWhite,
+                TextAnchor::MiddleLeft);
+    AddImage(Widget("iconGold", panel, {0, 1}, {0.5f, 0.5f}, {338, -54}, {84, 84}), "UI/hud_coin");
+    hud.textCrystal = AddText(Widget("textCrystal", panel, {0, 1}, {0, 0.5f}, {390, -54}, {220, 90}), "0", 66,
+                              kGold, TextAnchor::MiddleLeft);
+    AddImage(Widget("iconWave", panel, {0, 1}, {0.5f, 0.5f}, {66, -150}, {68, 68}), "UI/hud_wave_flag");
+    hud.textWaveStatus = AddText(Widget("textWaveStatus", panel, {0, 1}, {0, 0.5f}, {118, -150}, {480, 70}),
+                                 "Wave 0/0", 48, kWhite, TextAnchor::MiddleLeft);
+}
+
+void BuildMissionRibbon(GameObject* canvas, Gameplay::UIManager& hud) {
+    GameObject* ribbon = Widget("panelMission", canvas, {0.5f, 1}, {0.5f, 1}, {0, -16}, {560, 110});
+    AddImage(ribbon, "UI/hud_ribbon");
+    // Centred on the ribbon's band, which sits above its tails.
+    hud.textMissionName =
+        AddText(Widget("textMissionName", ribbon, {0.5f, 0.5f}, {0, 6}, {440, 80}), "Mission", 50, kWhite);
+}
+
+void BuildStartWave(GameObject* canvas, Gameplay::UIManager& hud) {
+    constexpr float kSize = 180;
+    GameObject* button = RoundButton("buttonStartWave", canvas, {1, 0}, {-kMargin - 16, kMargin + 40}, kSize,
+                                     "UI/hud_icon_swords", 116);
+    auto* controller = button->AddComponent<Gameplay::StartWaveButtonController>();
+
+    // The bonus on offer, on a badge across the button's foot.
+    GameObject* badge = Widget("bonusOffer", button, {0.5f, 0}, {0, 2}, {150, 56});
+    AddImage(badge, "UI/hud_badge");
+    AddImage(Widget("icon", badge, {0, 0.5f}, {12, 0}, {44, 44}), "UI/hud_coin");
+    controller->bonusOffer =
+        AddText(Widget("text", badge, {0, 0.5f}, {62, 0}, {84, 56}), "", 38, kGold, TextAnchor::MiddleLeft);
+    controller->bonusOfferBadge = badge->Ref();
+    badge->SetActive(false);
+
+    // The bonus paid floats up from where the button was; it lives beside the button, which
+    // hides on the tap.
+    GameObject* paid = Widget("goldBonus", canvas, {1, 0}, {0.5f, 0.5f},
+                              {-kMargin - 16 - kSize / 2, kMargin + 40 + kSize + 60}, {220, 80});
+    auto* label = paid->AddComponent<RisingLabel>();
+    label->faded.emplace_back(AddImage(paid, "UI/hud_badge"));
+    label->faded.emplace_back(AddImage(Widget("icon", paid, {0, 0.5f}, {14, 0}, {60, 60}), "UI/hud_coin"));
+    auto* paidText = AddText(Widget("text", paid, {0.5f, 0.5f}, {30, 0}, {140, 80}), "", 54, kGold);
+    label->faded.emplace_back(paidText);
+    auto* anim = paid->AddComponent<engine::Animator>("ui_wave_bonus");
+    controller->goldBonusText = paidText;
+    controller->myAnim = anim;
+
+    hud.buttonStartWave = button->Ref();
+}
+
+}  // namespace
+
+Gameplay::UIManager* BuildBattleHud() {
+    GameObject* canvas = engine::World::Get().CreateObject("HudCanvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::RectTransform>();
+    auto* hud = canvas->AddComponent<Gameplay::UIManager>();
+
+    BuildStats(canvas, *hud);
+    BuildMissionRibbon(canvas, *hud);
+    // Pausing arrives with the option popup; until then the button only takes the tap.
+    RoundButton("buttonPause", canvas, {1, 1}, {-kMargin, -kMargin}, 130, "UI/hud_icon_pause", 72);
+    BuildStartWave(canvas, *hud);
+    return hud;
+}
+
+}  // namespace content
