@@ -4,6 +4,7 @@
 
 #include "battle/Boss1.h"
 #include "battle/Boss2.h"
+#include "content/TowerTemplates.h"
 #include "effects/FrozenItem.h"
 #include "effects/MeteorItem.h"
 #include "engine/Collider2D.h"
@@ -101,6 +102,8 @@ engine::GameObject* BuildTower(std::string_view path, const TowerInfo& identity,
             engine::Templates::Get(Constant::PrefabPath::Tower(next.id, next.level, next.branch));
         if (target) tower->nextLevelTower.emplace_back(target->GetComponent<T::BaseTower>());
     }
+    // Looks, range wiring and the kind's own parts.
+    DressTower(*tower, identity);
     return root;
 }
 

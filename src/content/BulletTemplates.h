@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+namespace Gameplay {
+class PrepareObject;
+}
+
+// The projectile templates "Bullets/bullet_N" and the battle's projectile pool wiring.
+namespace content {
+
+// Pool ids of the projectile kinds (0-19). The kinds still to come have their ids kept here, so
+// each id is given out once.
+namespace BulletId {
+constexpr int kArrow = 0;        // archer rows 0-2 and 5-6
+constexpr int kFrostArrow = 1;   // archer rows 3-4 (the slowing arrow)
+constexpr int kPhoenixBolt = 2;  // the phoenix tower's ordinary shot
+constexpr int kBomb = 3;
+constexpr int kRocket = 4;
+constexpr int kLiquidSpray = 5;
+constexpr int kAlchemySlow = 6;
+constexpr int kAlchemyFrozen = 7;
+constexpr int kOil = 8;
+constexpr int kMine = 9;
+constexpr int kOctobot = 10;
+constexpr int kSpikeTrap = 11;
+constexpr int kSentinel = 12;
+constexpr int kGrappleBot = 13;      // artillery row 5
+constexpr int kOctoFoundryBot = 14;  // artillery row 6
+constexpr int kMeteor = 15;
+}  // namespace BulletId
+
+// Registers the builders of the projectile templates that exist. Safe to call more than once.
+void RegisterBulletTemplates();
+// The ids that have a template, in id order (the warm-up list).
+std::vector<int> BuiltBulletIds();
+
+// Points the battle's warm-up and its restart clearing at the projectile pool.
+void WireBulletPools();
+// Lists one template of every projectile kind for the warm-up.
+void AddBulletWarmUp(Gameplay::PrepareObject& prepare);
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#include "effects/BaseBullet.h"
+
+#include "effects/BulletSpawner.h"
+#include "engine/GameObject.h"
+#include "foundation/Constant.h"
+
+namespace Unit::Bullet {
+
+void BaseBullet::ReturnToPool() {
+    BulletSpawner::Instance()->PushBullet(this);
+}
+
+bool BaseBullet::IsOwnTarget(const engine::GameObject* other) const {
+    return other && other->tag == Constant::Tag::Enemy && target.Object() == other->Ref() && target;
+}
+
+float BaseBullet::TowerDamage() const {
+    const Unit::Tower::BaseTower* tower = myTower.Get();
+    return tower ? tower->damage : 0.0f;
+}
+
+}  // namespace Unit::Bullet

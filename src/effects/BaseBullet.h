@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "battle/EnemyController.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "towers/BaseTower.h"
+
+namespace Unit::Bullet {
+
+// Base of everything a tower or an item sends onto the field to do harm. Instances are pooled by
+// BulletSpawner and never destroyed during a battle; a launcher sets the fields and calls its
+// kind's launch operation.
+class BaseBullet : public engine::ComponentT<BaseBullet> {
+public:
+    CK_CLASS_NAME(BaseBullet);
+
+    // Inert projectiles meet nobody; live ones meet only live enemies.
+    static constexpr int kInertLayer = 0;
+    static constexpr int kLiveLayer = 12;
+
+    engine::Ref<Unit::Enemy::EnemyController> target;
+    engine::Ref<Unit::Tower::BaseTower> myTower;  // a hit reads its damage at the moment of the hit
+    int32_t id = 0;                               // the kind's pool key, 0-19
+
+    // Launch; the base does nothing.
+    virtual void Init() {}
+    // Back to the idle state; the base does nothing.
+    virtual void Reset() {}
+
+protected:
+    // Hands this projectile back to the battle's pool.
+    void ReturnToPool();
+    // Whether `other` is this projectile's own target.
+    bool IsOwnTarget(const engine::GameObject* other) const;
+    // The launching tower's damage now (0 once the tower is gone).
+    float TowerDamage() const;
+};
+
+}  // namespace Unit::Bullet

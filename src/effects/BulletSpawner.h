@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "effects/BaseBullet.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "foundation/SceneSingleton.h"
+
+namespace Unit::Bullet {
+
+// The battle scene's projectile pool: one list of idle instances per kind. A returned projectile
+// rests a second before it can fly again, so a trail or a last frame never jumps to a new launch.
+// Its object is the parent of every projectile it hands out.
+class BulletSpawner : public engine::ComponentT<BulletSpawner>, public SceneSingleton<BulletSpawner> {
+public:
+    CK_CLASS_NAME(BulletSpawner);
+    static constexpr int kKinds = 20;
+    static constexpr float kReturnDelay = 1.0f;  // seconds of game time in transit
+
+    BulletSpawner() : poolBullet(kKinds) {}
+    // A copy starts with empty lists: pooled instances belong to one spawner.
+    BulletSpawner(const BulletSpawner& other) : ComponentT(other), poolBullet(kKinds) {}
+
+    std::vector<std::vector<engine::Ref<BaseBullet>>> poolBullet;  // idle projectiles by kind
+
+    // The last idle projectile of that kind, activated, or a new one from its template; its fields
+    // are those it had when it was last returned. Null, with an error logged, for a negative kind
+    // or a kind without a template.
+    BaseBullet* GetBullet(int id);
+    // Deactivates it at once; it is listed as idle again a second later.
+    void PushBullet(BaseBullet* bullet);
+    // Every active projectile back into the pool (a restart's clearing).
+    void PushAllBullets();
+
+    // Idle projectiles of a kind (tests, the warm-up check).
+    size_t IdleCount(int id) const;
+
+private:
+    static engine::Routine ListLater(engine::Ref<BulletSpawner> spawner, engine::Ref<BaseBullet> bullet);
+};
+
+}  // namespace Unit::Bullet

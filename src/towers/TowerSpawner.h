@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "foundation/SceneSingleton.h"
+#include "towers/BaseTower.h"
+
+namespace Unit::Tower {
+
+// The battle scene's tower pool: one list of idle towers per identity, so that building,
+// upgrading, selling and previews never make or destroy objects once the pool is warm. Its object
+// is the parent of every tower it hands out.
+class TowerSpawner : public engine::ComponentT<TowerSpawner>, public SceneSingleton<TowerSpawner> {
+public:
+    CK_CLASS_NAME(TowerSpawner);
+    static constexpr int kIds = 4;
+    static constexpr int kLevels = 6;
+    static constexpr int kBranches = 3;
+
+    using TowerList = std::vector<engine::Ref<BaseTower>>;
+
+    TowerSpawner();
+    // A copy starts with empty lists: pooled instances belong to one spawner.
+    TowerSpawner(const TowerSpawner& other);
+
+    std::vector<std::vector<std::vector<TowerList>>> poolTower;  // [id][level][branch]
+
+    // An active tower of that identity: the one pooled last, or a new one from its template.
+    // Null, with an error logged, when the identity has no template.
+    BaseTower* GetTower(int id, int level, int branch);
+    // Deactivates the tower and lists it as idle under its own identity.
+    void PushTower(BaseTower* tower);
+    // Every active tower back into the pool (what a restart's clearing leaves standing).
+    void PushAllTowers();
+
+    // Idle towers of an identity (tests, the warm-up check).
+    size_t IdleCount(int id, int level, int branch) const;
+    static bool InBounds(int id, int level, int branch);
+
+private:
+    BaseTower* InstantiateTower(int id, int level, int branch);
+};
+
+}  // namespace Unit::Tower
