@@ -13,12 +13,17 @@ float ClampOrCentre(float v, float lo, float hi) {
 
 }  // namespace
 
+CameraController* CameraController::Instance() {
+    engine::GameObject* obj = instance_.Get();
+    return obj && !obj->IsDestroyed() ? obj->GetComponent<CameraController>() : nullptr;
+}
+
 void CameraController::Awake() {
-    instance_ = engine::Ref<CameraController>(this);
+    instance_ = ObjectHandle();
 }
 
 void CameraController::Start() {
-    instance_ = engine::Ref<CameraController>(this);
+    instance_ = ObjectHandle();
     screenRatio = engine::Screen::height > 0
                       ? static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height)
                       : 1.0f;
@@ -27,7 +32,7 @@ void CameraController::Start() {
 }
 
 void CameraController::OnDestroy() {
-    if (instance_.Raw() == this) instance_.Reset();
+    if (instance_ == ObjectHandle()) instance_ = {};
 }
 
 engine::Camera* CameraController::Cam() const {

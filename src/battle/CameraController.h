@@ -43,7 +43,7 @@ private:
 
 public:
     // The controller of the current battle scene (null elsewhere).
-    static CameraController* Instance() { return instance_.Get(); }
+    static CameraController* Instance();
     static const char* StateName(CAMERA_STATE s);
 
     void Awake() override;
@@ -65,5 +65,7 @@ private:
     void ClampPosition();
     void Zoom(float sizeChange);
 
-    static inline engine::Ref<CameraController> instance_;
+    // Held as the object's handle and resolved through it, so a handle left over from another
+    // world can never be taken for a controller.
+    static inline engine::ObjectRef instance_;
 };

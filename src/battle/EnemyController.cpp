@@ -183,7 +183,7 @@ void EnemyController::TakeDamage(float healthPoint) {
     isMoving = false;
     GameData& g = GameData::Instance();
     g.SetGold(g.Gold() + goldBonus);
-    Gameplay::UIManager::Instance()->SetCrystal(g.Gold());
+    if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);
 

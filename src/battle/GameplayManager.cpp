@@ -25,16 +25,16 @@ namespace {
 using Data::GameData;
 using Data::MissionState;
 
-UIManager& Hud() {
-    return *UIManager::Instance();
-}
-
 template <typename Fn, typename... Args>
 void CallHook(const Fn& hook, Args... args) {
     if (hook) hook(args...);
 }
 
 }  // namespace
+
+Gameplay::UIManager* GameplayManager::Hud() {
+    return UIManager::Instance();
+}
 
 const char* GameplayManager::OutcomeName(Outcome o) {
     switch (o) {
@@ -72,11 +72,12 @@ void GameplayManager::GetMap(int id, bool asChild) {
 
 void GameplayManager::OnReadMissionDataDone() {
     GameData& g = GameData::Instance();
-    UIManager& hud = Hud();
-    hud.SetTextMissionName(g.MapId + 1);
-    hud.SetTextWaveStatus(g.CurrentWave + 1, g.TotalWave);
-    hud.SetHealthStatus(g.CurrentHealth(), g.TotalHealth());
-    hud.SetCrystal(g.Gold());
+    if (UIManager* hud = Hud()) {
+        hud->SetTextMissionName(g.MapId + 1);
+        hud->SetTextWaveStatus(g.CurrentWave + 1, g.TotalWave);
+        hud->SetHealthStatus(g.CurrentHealth(), g.TotalHealth());
+        hud->SetCrystal(g.Gold());
+    }
     g.ResetMission();
     // The tables' manager lives for the whole run; a scene without one has no main towers to read.
     if (Data::UnitParameterManager* params = Data::UnitParameterManager::Existing())
@@ -88,7 +89,7 @@ void GameplayManager::StartWave() {
     CallHook(BattleHooks::turnDirector, false);
     GameData& g = GameData::Instance();
     g.CurrentWave += 1;
-    Hud().SetTextWaveStatus(g.CurrentWave + 1);
+    if (UIManager* hud = Hud()) hud->SetTextWaveStatus(g.CurrentWave + 1);
     if (const auto* entries = g.GetListEnemyStartInfoByWave(g.CurrentWave)) {
         // All of a wave's routines start now; each waits its own time from here. The flag goes to
         // the last listed entry, whatever its time.
@@ -147,7 +148,8 @@ void GameplayManager::DecreaseGoldBonus() {
 }
 
 void GameplayManager::SetStartButtonShown(bool shown) {
-    if (engine::GameObject* button = Hud().buttonStartWave.Get()) button->SetActive(shown);
+    UIManager* hud = Hud();
+    if (engine::GameObject* button = hud ? hud->buttonStartWave.Get() : nullptr) button->SetActive(shown);
 }
 
 void GameplayManager::UpdateVictory() {
@@ -161,7 +163,7 @@ void GameplayManager::UpdateVictory() {
 void GameplayManager::OnEnemyCompletedMission() {
     GameData& g = GameData::Instance();
     g.SetCurrentHealth(g.CurrentHealth() - 1);
-    Hud().SetHealthStatus(g.CurrentHealth());
+    if (UIManager* hud = Hud()) hud->SetHealthStatus(g.CurrentHealth());
     if (g.CurrentHealth() == 0 && !g.IsGameOver) {
         OnDefeat();
         g.IsGameOver = true;
@@ -181,7 +183,7 @@ void GameplayManager::OnVictory() {
     }
     Data::UserDataManager::Instance()->WriteMissionData();
     outcome_ = Outcome::Victory;
-    Hud().ShowVictoryBoard(starRate);
+    if (UIManager* hud = Hud()) hud->ShowVictoryBoard(starRate);
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
     CallHook(BattleHooks::showInterstitialAds);
 }
@@ -191,7 +193,7 @@ void GameplayManager::OnDefeat() {
     Data::UserData& user = Data::UserData::Instance();
     user.SetGem(user.Gem() + gemEarned);  // gems collected before the defeat still count
     outcome_ = Outcome::Defeat;
-    Hud().ShowDefeatBoard();
+    if (UIManager* hud = Hud()) hud->ShowDefeatBoard();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
     CallHook(BattleHooks::showInterstitialAds);
 }
@@ -200,7 +202,7 @@ void GameplayManager::RestartMission() {
     engine::Routines().Kill(kWaveTag);
     isReadyToStartWave = true;
     isLastEnemyActived = false;
-    Hud().Reset();
+    if (UIManager* hud = Hud()) hud->Reset();
     // Slow segment: real time, so a restart works while the field is frozen after a defeat.
     engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
     engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
@@ -219,7 +221,7 @@ void GameplayManager::NextMission() {
     }
     isReadyToStartWave = true;
     isLastEnemyActived = false;
-    Hud().Reset();
+    if (UIManager* hud = Hud()) hud->Reset();
     engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
     engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
 }

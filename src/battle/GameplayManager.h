@@ -7,6 +7,8 @@
 
 namespace Gameplay {
 
+class UIManager;
+
 // Runs one mission in the battle scene: prepares it once its file has been read, starts waves
 // (on the player's tap or by itself after a delay), spawns each wave on its schedule, counts
 // health down on arrivals and decides the end: defeat at 0 health, victory once the last enemy of
@@ -60,6 +62,8 @@ public:
     bool IsLastEnemyActived() const { return isLastEnemyActived; }
     Outcome GetOutcome() const { return outcome_; }
     static const char* OutcomeName(Outcome o);
+    // The battle's interface manager (found or made, as every scene manager is).
+    static UIManager* Hud();
 
     void Awake() override;
     void Start() override;
