@@ -2,6 +2,7 @@
 
 #include "content/DataContentChecks.h"
 #include "content/EngineContentChecks.h"
+#include "content/MapChecks.h"
 
 namespace content {
 namespace {
@@ -43,6 +44,7 @@ void ContentChecks::RunAll(ContentReport& report) {
 void RegisterContentChecks() {
     RegisterDataContentChecks();
     RegisterEngineContentChecks();
+    RegisterMapChecks();
 }
 
 }  // namespace content
