@@ -34,6 +34,8 @@ void ActionDescription::ShowSections(bool withCard) {
     SetShown(title, true);
     SetShown(body, withCard);
     SetShown(towerStat, withCard);
+    if (engine::ui::RectTransform* rect = myRectTransform.Get())
+        rect->sizeDelta.y = withCard ? cardHeight : titleHeight;
 }
 
 void ActionDescription::ShowTitle(const std::string& text) {

@@ -34,6 +34,9 @@ public:
     // Range thresholds in world units.
     float shortRange = 2.5f;
     float mediumRange = 3.5f;
+    // The board's height with the title alone and with the whole card (canvas units).
+    float titleHeight = 130;
+    float cardHeight = 350;
 
     // The title line alone, on the board.
     void ShowTitle(const std::string& text);

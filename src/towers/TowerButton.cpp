@@ -25,7 +25,7 @@ void TowerButton::OnEnable() {
     }
     notEnough = false;
     SetIcon(OriginImage);
-    TintCostBoard(costColor);
+    LookPoor(false);
     if (tag) tag->SetActive(true);
 }
 
@@ -41,11 +41,10 @@ void TowerButton::CheckGold() {
     notEnough = poor;
     if (poor) {
         SetIcon(notEnoughImage);
-        TintCostBoard(poorCostColor);
     } else {
         ShowRestingImage();
-        TintCostBoard(costColor);
     }
+    LookPoor(poor);
 }
 
 void TowerButton::ShowRestingImage() {
@@ -67,13 +66,14 @@ void TowerButton::SetIcon(const std::string& sprite) {
     if (engine::ui::Image* i = icon.Get()) i->sprite = sprite;
 }
 
-void TowerButton::TintCostBoard(engine::Color tint) {
+void TowerButton::LookPoor(bool poor) {
+    if (engine::ui::Text* t = cost.Get()) t->color = poor ? poorCostColor : costColor;
     engine::GameObject* tag = costBoard.Get();
     if (!tag) return;
-    std::vector<engine::ui::Graphic*> graphics;
-    tag->GetComponentsInChildren(graphics, true);
-    for (engine::ui::Graphic* g : graphics)
-        g->color = tint;
+    std::vector<engine::ui::Image*> images;
+    tag->GetComponentsInChildren(images, true);
+    for (engine::ui::Image* i : images)
+        i->color = poor ? poorTagTint : engine::Color::White();
 }
 
 void TowerButton::OnPressed() {

@@ -41,9 +41,11 @@ private:
     int32_t iCost = 0;  // the price shown
 
 public:
-    // Price tag tints: in funds, and short of gold (the coin stays, greyed).
+    // The price's colour in funds and short of gold; short of gold the tag and its coin grey too
+    // (the coin stays, so the state reads without colour).
     engine::Color costColor = engine::Color::White();
-    engine::Color poorCostColor{0.45f, 0.45f, 0.45f, 1};
+    engine::Color poorCostColor{0.6f, 0.6f, 0.6f, 1};
+    engine::Color poorTagTint{0.5f, 0.5f, 0.5f, 1};
 
     void OnPressed();
     void SetCost(int price);
@@ -64,7 +66,7 @@ public:
 
 private:
     void CheckGold();
-    void TintCostBoard(engine::Color tint);
+    void LookPoor(bool poor);
 };
 
 }  // namespace Unit::Tower

@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/MotionSystem.h"
 #include "engine/RefRemapper.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "towers/ActionDescription.h"
@@ -308,8 +309,10 @@ void TowerOption::PlaceDesBoard() {
     engine::ui::RectTransform* boardRect = board ? board->myRectTransform.Get() : nullptr;
     if (!menuRect || !boardRect) return;
     engine::Vec2 at = BoardScreenPosition(menuRect->GetScreenPosition(), engine::Screen::width);
-    // Kept whole on the screen when the menu sits near its top or bottom edge.
-    const float half = boardRect->GetScreenRect().h / 2;
+    // Kept whole on the screen when the menu sits near its top or bottom edge, at the height of
+    // the full card, which may follow a title.
+    const float half =
+        std::max(boardRect->GetScreenRect().h, board->cardHeight * engine::ui::Canvas::ScaleFactor()) / 2;
     const float screenH = static_cast<float>(engine::Screen::height);
     if (half * 2 < screenH) at.y = std::clamp(at.y, half, screenH - half);
     boardRect->SetScreenPosition(at);

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+// Gives a build point of a map template its behaviour: the regular or main point component, the
+// tap area, the pad's animator ("idle", "build"), the work effect ("build_tower", "upgrade") and
+// the progress bar on a small world-space canvas above it. `point` is a template object.
+void AttachBuildPoint(engine::GameObject* point, bool main);
+
+}  // namespace content

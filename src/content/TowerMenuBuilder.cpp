@@ -1,0 +1,219 @@
+#include "content/TowerMenuBuilder.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "battle/BattleHooks.h"
+#include "content/UnitTemplates.h"
+#include "content/WidgetKit.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/Constant.h"
+#include "towers/ActionDescription.h"
+#include "towers/BaseTower.h"
+#include "towers/MainTowerFunction.h"
+#include "towers/TowerButton.h"
+#include "towers/TowerOption.h"
+#include "towers/TowerPointController.h"
+#include "towers/TowerSpawner.h"
+#include "towers/UnitInfomationController.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace T = Unit::Tower;
+using Action = T::TowerOption::ButtonAction;
+
+const Color kTitleColor = Color::FromRgb(0xfff4d6);
+const Color kBodyColor = Color::FromRgb(0xd9d2c3);
+const Color kPriceColor = Color::FromRgb(0xffe07a);
+
+// Sizes in canvas units at the 2048 × 1152 reference: every button is wider than a fingertip
+// (110 px), and the menu area stays inside the board's offset of 550 so the two never overlap.
+constexpr float kButtonSize = 132;
+constexpr float kIconSize = 100;
+constexpr float kRingSize = 300;
+constexpr Vec2 kMenuArea{460, 560};
+constexpr float kRadius = 170;
+constexpr Vec2 kBoardSize{580, 350};
+constexpr int kModeButtons = 6;
+
+// Button centres around the point, by angle in degrees (0: right, 90: up).
+Vec2 Around(float degrees) {
+    const float r = degrees * 3.14159265f / 180.0f;
+    return {std::round(kRadius * std::cos(r)), std::round(kRadius * std::sin(r))};
+}
+
+// The button's frame (which takes the finger), its picture and, when priced, its price tag.
+struct ButtonParts {
+    GameObject* root;
+    engine::ui::Button* button;
+    engine::ui::Image* icon;
+};
+
+ButtonParts RoundButton(const std::string& name, GameObject* parent, Vec2 at) {
+    GameObject* b = Widget(name.c_str(), parent, {0.5f, 0.5f}, at, {kButtonSize, kButtonSize});
+    engine::ui::Image* frame = AddImage(b, "menu/button", true);
+    auto* button = b->AddComponent<engine::ui::Button>();
+    button->targetGraphic = frame;
+    engine::ui::Image* icon = AddImage(Widget("icon", b, {0.5f, 0.5f}, {0, 0}, {kIconSize, kIconSize}), "");
+    icon->preserveAspect = true;
+    return {b, button, icon};
+}
+
+T::TowerButton* MakeTowerButton(const std::string& name, GameObject* parent, Vec2 at, Action action,
+                                const char* ownImage, const char* ownPoorImage) {
+    ButtonParts parts = RoundButton(name, parent, at);
+    // Inactive before the handler is added, so it wakes (and binds its button) once wired.
+    parts.root->SetActive(false);
+    auto* tb = parts.root->AddComponent<T::TowerButton>();
+    tb->icon = parts.icon;
+    tb->myButton = parts.button;
+    tb->myAction = action;
+    tb->lockImage = "menu/lock";
+    tb->confirmImage = "menu/confirm";
+    tb->mainConfirmImage = "menu/confirm_main";
+    tb->OriginImage = ownImage;
+    tb->notEnoughImage = ownPoorImage;
+    // The tag hangs under the button: a coin and the price.
+    GameObject* tag = Widget("costBoard", parts.root, {0.5f, 0}, {0.5f, 1}, {0, 16}, {124, 48});
+    AddImage(tag, "menu/price_tag");
+    AddImage(Widget("coin", tag, {0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {36, 36}), "menu/coin");
+    tb->cost = AddText(Widget("cost", tag, {0.5f, 0.5f}, {18, 0}, {80, 44}), "0", 30, kPriceColor);
+    tb->costBoard = tag->Ref();
+    tb->costColor = kPriceColor;
+    return tb;
+}
+
+T::MainTowerFunction* MakeModeButton(int id, GameObject* parent, Vec2 at) {
+    ButtonParts parts = RoundButton("mainTowerFunction" + std::to_string(id), parent, at);
+    parts.root->SetActive(false);
+    auto* f = parts.root->AddComponent<T::MainTowerFunction>();
+    f->icon = parts.icon;
+    f->myButton = parts.button;
+    f->id = id;
+    f->confirmImage = "menu/confirm_main";
+    return f;
+}
+
+engine::Ref<T::BaseTower> TemplateTower(const Data::TowerInfo& t) {
+    GameObject* templ = engine::Templates::Get(Constant::PrefabPath::Tower(t.id, t.level, t.branch));
+    return templ ? engine::Ref<T::BaseTower>(templ->GetComponent<T::BaseTower>())
+                 : engine::Ref<T::BaseTower>();
+}
+
+// A stat of the card: its picture and its value.
+engine::ui::Text* StatCell(GameObject* row, const char* name, const char* sprite, float x) {
+    GameObject* cell = Widget(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {130, 56});
+    AddImage(Widget("icon", cell, {0, 0.5f}, {0, 0.5f}, {0, 0}, {50, 50}), sprite);
+    return AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {56, 0}, {76, 50}), "", 28, kTitleColor,
+                   engine::ui::TextAnchor::MiddleLeft);
+}
+
+T::ActionDescription* BuildBoard(GameObject* canvas) {
+    GameObject* obj = Widget("ActionDescription", canvas, {0, 0}, {0.5f, 0.5f}, {0, 0}, kBoardSize);
+    AddImage(obj, "menu/board", true);
+    auto* board = obj->AddComponent<T::ActionDescription>();
+    board->myRectTransform = obj->GetComponent<engine::ui::RectTransform>();
+
+    GameObject* title = Widget("title", obj, {0.5f, 1}, {0.5f, 1}, {0, -22}, {kBoardSize.x - 48, 86});
+    board->title = title->Ref();
+    board->action = AddText(StretchedWidget("action", title), "", 34, kTitleColor);
+    board->action->wrap = true;
+
+    GameObject* body = Widget("body", obj, {0.5f, 1}, {0.5f, 1}, {0, -112}, {kBoardSize.x - 56, 150});
+    board->body = body->Ref();
+    board->description = AddText(StretchedWidget("description", body), "", 25, kBodyColor,
+                                 engine::ui::TextAnchor::UpperLeft, false);
+    board->description->wrap = true;
+
+    GameObject* stats = Widget("towerStat", obj, {0.5f, 0}, {0.5f, 0}, {0, 22}, {kBoardSize.x - 48, 60});
+    board->towerStat = stats->Ref();
+    board->damage = StatCell(stats, "damage", "menu/stat_damage", 0);
+    board->range = StatCell(stats, "range", "menu/stat_range", 134);
+    board->speed = StatCell(stats, "speed", "menu/stat_speed", 268);
+    board->duration = StatCell(stats, "duration", "menu/stat_duration", 402);
+    return board;
+}
+
+T::TowerOption* BuildMenu(GameObject* canvas, T::ActionDescription* board) {
+    GameObject* obj = Widget("TowerOption", canvas, {0, 0}, {0.5f, 0.5f}, {0, 0}, kMenuArea);
+    auto* menu = obj->AddComponent<T::TowerOption>();
+    menu->myRectTransform = obj->GetComponent<engine::ui::RectTransform>();
+    menu->actDes = board;
+    GameObject* body = StretchedWidget("Body", obj);
+    menu->body = body->Ref();
+    // The ring takes the presses between the buttons, so the point under the menu is not tapped
+    // again through it.
+    AddImage(Widget("Ring", body, {0.5f, 0.5f}, {0, 0}, {kRingSize, kRingSize}), "menu/ring", true);
+
+    const std::array<float, 4> buildAngles{135, 45, 225, 315};
+    const std::array<engine::Ref<T::TowerButton>*, 4> builds{&menu->buildTower1, &menu->buildTower2,
+                                                             &menu->buildTower3, &menu->buildTower4};
+    for (int k = 0; k < 4; ++k) {
+        *builds[static_cast<size_t>(k)] =
+            MakeTowerButton("buildTower" + std::to_string(k + 1), body,
+                            Around(buildAngles[static_cast<size_t>(k)]), static_cast<Action>(k), "", "");
+    }
+    menu->upgrade =
+        MakeTowerButton("upgrade", body, Around(90), Action::UPGRADE, "menu/upgrade", "menu/upgrade_poor");
+    menu->upgrade1 = MakeTowerButton("upgrade1", body, Around(135), Action::UPGRADE_1, "", "");
+    menu->upgrade2 = MakeTowerButton("upgrade2", body, Around(45), Action::UPGRADE_2, "", "");
+    menu->sell = MakeTowerButton("sell", body, Around(270), Action::SELL, "menu/sell", "menu/sell");
+
+    // Modes 0-1 on the upper corners (two modes), 0-4 on the corners and below (five), 5 on top
+    // (the single switch).
+    const std::array<float, kModeButtons> modeAngles{150, 30, 210, 330, 270, 90};
+    for (int i = 0; i < kModeButtons; ++i)
+        menu->mainTowerFunction.emplace_back(
+            MakeModeButton(i, body, Around(modeAngles[static_cast<size_t>(i)])));
+
+    for (int k = 0; k < 4; ++k) {
+        menu->baseTower[static_cast<size_t>(k)] = TemplateTower({k, 0, 0});
+        menu->mainTower[static_cast<size_t>(k)] = TemplateTower(MainTowerIdentity(k));
+    }
+    return menu;
+}
+
+}  // namespace
+
+T::TowerOption* BuildTowerMenu() {
+    GameObject* canvasObj = engine::World::Get().CreateObject("TowerMenuCanvas");
+    canvasObj->AddComponent<engine::ui::Canvas>()->sortingOrder = kTowerMenuCanvasOrder;
+    T::ActionDescription* board = BuildBoard(canvasObj);
+    T::TowerOption* menu = BuildMenu(canvasObj, board);
+    // Hidden until a point opens it (its waking hides it too, but outside a scene build it woke
+    // before its parts existed).
+    menu->Hide();
+    // The restart clears the build points first (busy ones included), then whatever tower is left.
+    Gameplay::BattleHooks::pushTowers = [] {
+        T::TowerPointController::ResetAllPoints();
+        T::TowerSpawner::Instance()->PushAllTowers();
+    };
+    return menu;
+}
+
+T::UnitInfomationController* BuildUnitInfoPopup(GameObject* parent) {
+    GameObject* obj = Widget("UnitInfomation", parent, {0.5f, 0.5f}, {0, 0}, {560, 120});
+    AddImage(obj, "menu/board", true);
+    auto* popup = obj->AddComponent<T::UnitInfomationController>();
+    GameObject* row = Widget("stats", obj, {0.5f, 0.5f}, {0, 0}, {kBoardSize.x - 48, 60});
+    popup->damage = StatCell(row, "damage", "menu/stat_damage", 0);
+    popup->range = StatCell(row, "range", "menu/stat_range", 134);
+    popup->speed = StatCell(row, "speed", "menu/stat_speed", 268);
+    popup->duration = StatCell(row, "duration", "menu/stat_duration", 402);
+    obj->SetActive(false);
+    return popup;
+}
+
+}  // namespace content
