@@ -7,6 +7,7 @@
 #include "battle/Director.h"
 #include "battle/LineController.h"
 #include "battle/MapController.h"
+#include "content/BuildPointBuilder.h"
 #include "engine/CatmullRom.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -87,7 +88,7 @@ GameObject* MakeBuildPoint(GameObject* root, const std::string& name, Vec2 posit
     auto* pad =
         point->AddComponent<engine::SpriteRenderer>(main ? "maps/main_build_point" : "maps/build_point");
     pad->sortingOrder = 1;
-    // The build point behaviour (regular or main) attaches to `point` here.
+    AttachBuildPoint(point, main);
     return point;
 }
 
