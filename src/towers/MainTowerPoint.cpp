@@ -10,6 +10,7 @@ void MainTowerPoint::OnMouseClick() {
     if (isBuild) return;
     TowerOption* menu = TowerOption::instance.Get();
     if (!menu) return;
+    menu->LeaveCurrentPoint(this);
     BaseTower* t = tower.Get();
     // A preview left over from an interrupted choice is not a tower standing here.
     if (t && !t->canAttack) {

@@ -90,6 +90,11 @@ void TowerOption::Dismiss() {
     HideBoard();
 }
 
+void TowerOption::LeaveCurrentPoint(const TowerPointController* next) {
+    TowerPointController* current = tpc.Get();
+    if (IsShown() && current && current != next) current->Reset();
+}
+
 void TowerOption::Close() {
     Hide();
     SetCameraState(State::FREE);

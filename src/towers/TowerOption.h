@@ -28,6 +28,12 @@ class TowerPointController;
 //
 // The menu sits on a screen overlay so its buttons keep a finger's size at any zoom; it stays
 // pinned over the world point it opened at.
+//
+// A main tower's menu: the main point opens the menu at the tower (Init, OpenAt) and then calls
+// the tower's ShowOption, which gives each of its mode buttons (`mainTowerFunction[i]`) its
+// OriginImage, calls Activate, and marks the mode in force (OriginImage and SetIcon to the active
+// image, isSelected). OnSelectOption writes on `actDes` and ends with PlaceDesBoard; OnMakeAction
+// ends with the camera FREE, `actDes->Hide()`, `tpc->DeactiveRange()` and Hide().
 class TowerOption : public engine::ComponentT<TowerOption> {
 public:
     CK_CLASS_NAME(TowerOption);
@@ -77,6 +83,9 @@ public:
     // The opening animation at a world point: scale from 0 to 1 in real time, then the board
     // beside it.
     void OpenAt(engine::Vec3 worldPosition);
+    // A point about to open the menu: the point the menu still shows its choices for (another one
+    // whose area lies under the menu) goes back to its resting look, its preview to the pool.
+    void LeaveCurrentPoint(const TowerPointController* next);
     // Closes without an action: menu and board hidden, the point reset, the camera free.
     void Close();
     // Menu and board hidden, nothing else (the battle restart resets the points itself).

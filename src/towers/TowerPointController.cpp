@@ -81,6 +81,7 @@ void TowerPointController::OnMouseClick() {
         return;  // the tap aims an item or a rally point
     TowerOption* menu = TowerOption::instance.Get();
     if (!menu) return;
+    menu->LeaveCurrentPoint(this);
     // A preview left over from an interrupted choice is not a tower standing here.
     if (t && !t->canAttack) Reset();
     menu->Show();

@@ -164,6 +164,21 @@ TEST_F(TowerPointTest, ClosingAfterAChoiceLeavesThePointEmptyAndThePreviewPooled
     EXPECT_FALSE(BoardShown());
 }
 
+TEST_F(TowerPointTest, TappingANeighbourUnderTheMenuMovesTheMenuAndDropsTheFirstChoice) {
+    SetGold(1000);
+    T::TowerPointController* first = MakePoint(false, {-3, 1}, 0);
+    T::TowerPointController* second = MakePoint(false, {-1.2f, 1}, 1);  // inside the open menu's area
+    TapPoint(first);
+    Press(Action::BUILD1);
+    ASSERT_NE(first->tower.Get(), nullptr);
+
+    TapPoint(second);
+    EXPECT_TRUE(menu->IsShown());
+    EXPECT_EQ(menu->tpc.Get(), second);
+    EXPECT_EQ(first->tower.Get(), nullptr);
+    EXPECT_EQ(T::TowerSpawner::Instance()->IdleCount(0, 0, 0), 1u);
+}
+
 // A restart in the middle of a build or an upgrade leaves no point busy: the work is dropped with
 // its bar and effect, the point is empty and answers the next tap; no tower turns up later.
 TEST_F(TowerPointTest, ARestartDuringWorkLeavesEveryPointFree) {
