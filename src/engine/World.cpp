@@ -35,6 +35,10 @@ void World::Reset() {
 }
 
 World::World() : invoker_(std::make_unique<Invoker>()), scheduler_(std::make_unique<Scheduler>()) {
+    // Each world numbers its objects from a fresh range, so a handle kept from a world that was
+    // reset never names an object of the next one.
+    static uint32_t worlds = 0;
+    generationBase_ = (++worlds) << 20;
     slots_.emplace_back();  // index 0 is the null handle
     invoker_->Reserve(256);
     scheduler_->Reserve(256);
@@ -56,6 +60,7 @@ GameObject* World::NewObject(std::string_view name, GameObject* parent, bool isT
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        slots_.back().generation = generationBase_;
     }
     Slot& s = slots_[index];
     s.obj.reset(new GameObject());

@@ -170,6 +170,7 @@ private:
     int pendingSceneDelay_ = 0;
     int sceneCounter_ = 1;
     uint64_t nextCreationId_ = 1;
+    uint32_t generationBase_ = 1;
     size_t liveObjects_ = 0;
     size_t deadComponents_ = 0;
     double slowAccumulator_ = 0;

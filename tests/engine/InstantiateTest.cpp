@@ -97,3 +97,19 @@ TEST_F(InstantiateTest, WorldTransformComposesThroughParents) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WorldReset, HandlesFromAResetWorldStayNull) {
+    World::Reset();
+    ObjectRef old = World::Get().CreateObject("old")->Ref();
+    World::Reset();
+    GameObject* fresh = World::Get().CreateObject("fresh");
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_NE(fresh->Ref(), old);
+    World::Reset();
+}
+
+}  // namespace
+}  // namespace engine
