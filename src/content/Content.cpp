@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
+#include "ads/ManagerAdsInGame.h"
+#include "content/CurtainBuilder.h"
 #include "content/DemoScene.h"
+#include "content/GameplayScene.h"
 #include "content/UnitParameterWiring.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
@@ -19,6 +22,7 @@ void RegisterAll() {
         RegisterUnitTemplates();
     }
     RegisterDemoScene();
+    RegisterGameplayScene();
 }
 
 void Boot() {
@@ -35,6 +39,9 @@ void Boot() {
     user->ReadConfigData();
     MessagingSystem* bus = MessagingSystem::Instance();
     engine::World::Get().DontDestroyOnLoad(bus->gameObject());
+    // Both keep themselves across scene loads.
+    MakeCurtain();
+    engine::World::Get().CreateObject("ManagerAdsInGame")->AddComponent<ManagerAdsInGame>();
 }
 
 std::string FirstScene() {

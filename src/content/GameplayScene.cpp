@@ -1,0 +1,96 @@
+#include "content/GameplayScene.h"
+
+#include "ads/ManagerAdsInGame.h"
+#include "battle/BattleHooks.h"
+#include "battle/CameraController.h"
+#include "battle/CameraMultiResolution.h"
+#include "battle/EnemySpawner.h"
+#include "battle/GameplayManager.h"
+#include "battle/PrepareObject.h"
+#include "content/HudBuilder.h"
+#include "content/MapLayout.h"
+#include "content/MapTemplates.h"
+#include "content/UnitTemplates.h"
+#include "data/GameData.h"
+#include "data/ReadMapData.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "foundation/Constant.h"
+#include "screens/ChangeSceneEffect.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+template <typename T>
+void AddTemplate(std::vector<engine::Ref<T>>& list, const std::string& path) {
+    if (GameObject* t = engine::Templates::TryGet(path)) {
+        if (T* c = t->GetComponent<T>()) list.emplace_back(c);
+    }
+}
+
+void BuildCamera() {
+    GameObject* cam = World::Get().CreateObject("Main Camera");
+    cam->localPosition = {0, 0, CameraController::kCameraZ};
+    cam->AddComponent<engine::Camera>()->orthographicSize = CameraController::kMaxSize;
+    // Adapts the size before the controller's limits read it.
+    cam->AddComponent<CameraMultiResolution>();
+    auto* controller = cam->AddComponent<CameraController>();
+    // The map is made when the battle manager starts, after the camera; its edges come from its file.
+    try {
+        MapLayout layout = LoadMapLayout(Data::GameData::Instance().MapId);
+        controller->leftBound = layout.left;
+        controller->rightBound = layout.right;
+        controller->bottomBound = layout.bottom;
+        controller->topBound = layout.top;
+    } catch (const std::exception& e) {
+        engine::Log::Errorf("map {}: {}", MapFileName(Data::GameData::Instance().MapId), e.what());
+    }
+}
+
+void BuildWarmUp() {
+    auto* prepare = World::Get().CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();
+    for (int id = 0; id < kEnemyKinds; ++id)
+        AddTemplate(prepare->AllEnemy, Constant::PrefabPath::Enemy(id));
+    for (int kind = 0; kind < kRegularTowerKinds; ++kind) {
+        for (const Data::TowerInfo& t : TowerLine(kind))
+            AddTemplate(prepare->AllTower, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
+    }
+    for (int i = 0; i < kMainTowers; ++i) {
+        const Data::TowerInfo t = MainTowerIdentity(i);
+        AddTemplate(prepare->AllTower, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
+    }
+    for (int id = 0; id < kItemKinds; ++id)
+        AddTemplate(prepare->AllItem, Constant::PrefabPath::Item(id));
+}
+
+// Scene objects wake and start in the order they are made: the HUD exists before anything shows
+// on it, the battle manager is subscribed before the mission reader reads, and the pools exist
+// before the warm-up fills them.
+void BuildGameplay() {
+    World& w = World::Get();
+    BuildCamera();
+    BuildBattleHud();
+    w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
+    w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
+    BuildWarmUp();
+    w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
+}
+
+}  // namespace
+
+void RegisterGameplayScene() {
+    RegisterMapTemplates();
+    // Set again on every registration: tests clear the hooks between runs.
+    Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
+    Gameplay::BattleHooks::showInterstitialAds = [] {
+        if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
+    };
+    World::Get().RegisterScene(std::string(Constant::SceneName::Gameplay), BuildGameplay);
+}
+
+}  // namespace content
