@@ -43,7 +43,8 @@ protected:
         std::string cmd = env + " ";
         // The display and sound libraries leave a few allocations behind at exit (D-Bus, unloaded
         // GL drivers); leak checks of the game's own code run in the headless runs.
-        if (windowed) cmd += "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a -s '-screen 0 1600x900x24' ";
+        if (windowed)
+            cmd += "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a -s '-screen 0 1600x900x24' ";
         cmd += std::string("'") + CK_EXE + "' --data-dir '" + (dir / "data").string() + "' " + args +
                " 2>/dev/null";
         RunResult r;
