@@ -18,7 +18,8 @@ void CheckMapLayout(ContentReport& report, const std::string& file, const MapLay
 // Clearances the map art is drawn for, in world units.
 constexpr float kRoadClearance = 0.6f;      // from a build point to the middle of a road
 constexpr float kBuildPointSpacing = 1.2f;  // between two build points
-constexpr float kViewWidth = 20.48f;        // the camera's widest view
-constexpr float kViewHeight = 11.52f;
+// The camera's view: always this wide, and this tall at most (4:3 screens; 16:9 shows 11.52).
+constexpr float kViewWidth = 20.48f;
+constexpr float kViewHeight = 15.36f;
 
 }  // namespace content

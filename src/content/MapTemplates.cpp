@@ -51,10 +51,11 @@ void AddDirectors(GameObject* root, const MapLayout& layout, Gameplay::MapContro
         marker->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
         auto* trail = obj->AddComponent<engine::TrailRenderer>();
         trail->time = 1.2f;
-        trail->startWidth = 0.22f;
+        // Warm gold reads on every road colour, pale sand and snow included.
+        trail->startWidth = 0.26f;
         trail->endWidth = 0;
-        trail->startColor = engine::Color(1, 0.97f, 0.8f, 0.85f);
-        trail->endColor = engine::Color(1, 0.97f, 0.8f, 0);
+        trail->startColor = engine::Color(1, 0.84f, 0.3f, 0.9f);
+        trail->endColor = engine::Color(1, 0.9f, 0.5f, 0);
         trail->minVertexDistance = 0.08f;
         auto* director = obj->AddComponent<Gameplay::Director>();
         director->t = trail;

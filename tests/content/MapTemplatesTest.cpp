@@ -120,9 +120,9 @@ TEST_F(MapTemplatesTest, ABrokenMapFileBuildsNoTemplateAndSaysWhy) {
 
 TEST_F(MapTemplatesTest, TheCheckNamesWhatAPlayerWouldTripOver) {
     MapLayout map = ParseMapLayout(R"({
-        "bounds": {"left": -12, "right": 12, "bottom": -7, "top": 7},
+        "bounds": {"left": -12, "right": 12, "bottom": -8, "top": 8},
         "backgrounds": [{"sprite": "maps/none"}],
-        "lines": [{"nodes": [[-12, 0], [12, 0]]}, {"nodes": [[0, 7]]}],
+        "lines": [{"nodes": [[-12, 0], [12, 0]]}, {"nodes": [[0, 8]]}],
         "towerPoints": [[0, 0.3], [5, 2], [5.5, 2], [13, 2]],
         "mainTowerPoints": [],
         "directors": []})");
