@@ -1,10 +1,18 @@
 #include "effects/Arrow.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
 #include "foundation/ApplicationEvent.h"
 
 namespace Unit::Bullet {
+
+void Arrow::Awake() {
+    // Room for either picture's name, so switching them never allocates in flight.
+    if (engine::SpriteRenderer* sprite = mySprite.Get())
+        sprite->sprite.reserve(std::max(start.size(), end.size()));
+}
 
 void Arrow::Init() {
     Unit::Enemy::EnemyController* enemy = target.Get();

@@ -35,6 +35,7 @@ public:
     void OnFinishMoving();
     void Hide();
 
+    void Awake() override;
     void OnDisable() override;
     void OnTriggerEnter2D(engine::GameObject* other) override;
     void RemapReferences(engine::RefRemapper& remap) override { remap(mySprite); }
