@@ -26,10 +26,10 @@ namespace T = Unit::Tower;
 
 constexpr float kBodyRadius = 0.45f;    // about the tower's footprint
 constexpr float kFigureSpacing = 0.3f;  // between two archers on the platform
-constexpr float kFigureHeight = 0.95f;  // the platform, above the tower's foot
-// Launch points relative to a figure: the bow's tip when aiming down or up.
-constexpr engine::Vec3 kFireDown{0.12f, -0.05f, 0};
-constexpr engine::Vec3 kFireUp{0.06f, 0.22f, 0};
+constexpr float kFigureHeight = 0.95f;  // the floor they stand on, above the tower's foot
+// Launch points relative to a figure's feet: the bow hand when aiming down or up.
+constexpr engine::Vec3 kFireDown{0.10f, 0.17f, 0};
+constexpr engine::Vec3 kFireUp{0.09f, 0.30f, 0};
 
 // Row of an identity in its kind's table (see TowerLine).
 int RowOf(const TowerInfo& t) {
@@ -90,9 +90,11 @@ const char* ArcherController(const TowerInfo& identity) {
 
 void DressTower(T::BaseTower& tower, const TowerInfo& identity) {
     engine::GameObject& root = tower.go();
-    auto* sprite = root.AddComponent<engine::SpriteRenderer>("Towers/tower_" + Identity(identity));
+    const std::string name = Identity(identity);
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>("Towers/tower_" + name);
     sprite->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
-    tower.icon = {"Towers/icon_" + Identity(identity), "Towers/icon_" + Identity(identity) + "_short"};
+    tower.myAnimator = root.AddComponent<engine::Animator>("tower_" + name);
+    tower.icon = {"menu/icon_" + name, "menu/icon_" + name + "_poor"};
     root.SetLayer(kTowerBodyLayer);
     engine::AddCircleCollider(&root, kBodyRadius);
 
