@@ -7,9 +7,12 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "battle/PrepareObject.h"
+#include "content/BulletTemplates.h"
+#include "content/CollisionLayers.h"
 #include "content/HudBuilder.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
+#include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
 #include "data/ReadMapData.h"
@@ -66,6 +69,7 @@ void BuildWarmUp() {
     }
     for (int id = 0; id < kItemKinds; ++id)
         AddTemplate(prepare->AllItem, Constant::PrefabPath::Item(id));
+    AddBulletWarmUp(*prepare);
 }
 
 // Scene objects wake and start in the order they are made: the HUD exists before anything shows
@@ -73,6 +77,7 @@ void BuildWarmUp() {
 // before the warm-up fills them.
 void BuildGameplay() {
     World& w = World::Get();
+    SetCollisionLayers();  // the contact table belongs to the world, so every build sets it
     BuildCamera();
     BuildBattleHud();
     w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
@@ -85,6 +90,8 @@ void BuildGameplay() {
 
 void RegisterGameplayScene() {
     RegisterMapTemplates();
+    WireTowerPools();
+    WireBulletPools();
     // Set again on every registration: tests clear the hooks between runs.
     Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
     Gameplay::BattleHooks::showInterstitialAds = [] {
