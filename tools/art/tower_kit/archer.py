@@ -7,6 +7,8 @@ and battlements behind that floor, so the figures (drawn in front) stand on it.
 
 import math
 
+from enemy_kit.pen import rotate
+
 from .figures import STYLES, draw_figure
 from .frame import FIGURE_FLOOR, figure_xs
 from .parts import (RY, banner, cap, cone, courses, crystal, door, flag, frustum, glow, lighten, darken, merlons,
@@ -168,6 +170,11 @@ def frost_archers(pen, pose):
         crystal(p, x, y - 6, 9, 18, ICE, glow_r=12, glow_op=0.6)
 
     canopy(pen, 43, -142, 38, ROOF_BLUE, pillar=FROST, snow=True, finial=ice_tip)
+    # ice shards breaking out of the wall under the floor, either side
+    for sgn in (-1, 1):
+        pen.push(rotate(sgn * 38, about=(sgn * 40, F + 8)))
+        crystal(pen, sgn * 40, F - 4, 9, 26, ICE)
+        pen.pop()
     merlons(pen, 0, F, 41, 7, 11, 9, FROST)
     corbel(pen, F, 42, FROST, depth=12)
     floor(pen, 42, '#eef4fa')

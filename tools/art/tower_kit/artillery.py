@@ -8,8 +8,9 @@ launches), 2 smoke drifting off.
 
 import math
 
+from enemy_kit.pen import rotate, translate
+
 from .archer import corbel, stone_tower
-from enemy_kit.pen import rotate
 
 from .parts import (RY, box, cap, darken, door, flag, frustum, gear, glow, lighten, merlons, outline_of, pipe, post,
                     puff, rim_y, rivets, shadow, shine, sparkle, window)
@@ -96,18 +97,23 @@ def settle(pose):
 
 def mortar_pit(pen, pose):
     shadow(pen, 0, 0, 46)
-    stone_tower(pen, -28, 0, 36, 40, BASTION, rows=2)
+    stone_tower(pen, -44, 0, 36, 40, BASTION, rows=3)
+    door(pen, -12, rim_y(0, 0, 40, -12) - 1, 11, 16)
+    pen.push(translate(0, -16))  # the pit sits on a low stone drum
     cap(pen, 0, -28, 37, '#9c7a52', light=0.2, dark=0.15)
     balls(pen, [(-22, -30), (-15, -28), (-19, -35)])
-    m = mortar(pen, 4, -36, 11, -58 + settle(pose))
+    m = mortar(pen, 4, -36, 12, -58 + settle(pose))
     sandbags(pen, -26, 38, rows=2)
     fire(pen, m, -58, pose, 9)
+    pen.pop()
 
 
 def heavy_mortar(pen, pose):
     shadow(pen, 0, 0, 50)
-    stone_tower(pen, -48, 0, 38, 43, BASTION, rows=4)
+    stone_tower(pen, -60, 0, 38, 43, BASTION, rows=5)
     door(pen, -14, rim_y(0, 0, 43, -14) - 1, 12, 18)
+    window(pen, 18, -34, 4.5, 10)
+    pen.push(translate(0, -12))
     corbel(pen, -56, 42, BASTION, depth=8)
     merlons(pen, 0, -56, 40, 7, 8, 9, BASTION)
     cap(pen, 0, -56, 42, '#a08058', light=0.2, dark=0.15)
@@ -115,6 +121,7 @@ def heavy_mortar(pen, pose):
     m = mortar(pen, 4, -62, 14, -60 + settle(pose))
     fire(pen, m, -60, pose, 11)
     sandbags(pen, -52, 30, rows=1)
+    pen.pop()
 
 
 def bombard(pen, cx, base, angle, length=48, r=10):
@@ -209,9 +216,11 @@ def pod(pen, cx, base, angle, cols, rows, loaded, size=9, depth=26):
 
 def rocket_battery(pen, pose):
     shadow(pen, 0, 0, 54)
-    stone_tower(pen, -60, 0, 42, 47, BASTION, rows=5)
+    stone_tower(pen, -74, 0, 42, 47, BASTION, rows=6)
     door(pen, 0, rim_y(0, 0, 47, 0) - 1, 13, 20)
+    pen.push(translate(0, -14))  # a taller drum than the level before
     corbel(pen, -68, 47, BASTION, depth=9)
+    flag(pen, -36, -76, 52, RED, w=22, h=12, wave=pose.get('wave', 0.0))
     merlons(pen, 0, -68, 45, 9, 9, 9, BASTION)
     cap(pen, 0, -68, 47, '#8c8f96', light=0.2, dark=0.15)
     for x in (-26, 26):  # hazard-striped crates
@@ -221,6 +230,8 @@ def rocket_battery(pen, pose):
     loaded = {None: (0, 1, 2, 3), 0: (0, 1, 2, 3), 1: (0, 1, 2), 2: (0, 1, 2)}[s]
     mouths = pod(pen, 2, -72, -48, 2, 2, loaded, size=9, depth=30)
     launch(pen, mouths[3], -48, s)
+    pen.pop()
+
 
 
 def launch(pen, mouth, angle, s):
@@ -244,10 +255,11 @@ def radar(pen, x, y, t):
 
 def skyfire_battery(pen, pose):
     shadow(pen, 0, 0, 62)
-    stone_tower(pen, -68, 0, 50, 56, BASTION, rows=5, seed=1)
+    stone_tower(pen, -84, 0, 50, 56, BASTION, rows=6, seed=1)
     door(pen, 0, rim_y(0, 0, 56, 0) - 1, 15, 22, wood='#5b5f66')
     for x in (-30, 30):
         window(pen, x, -36, 5, 11, lit='#ffb85a')
+    pen.push(translate(0, -16))  # a taller drum than the level before
     corbel(pen, -76, 56, BASTION, depth=10, brackets=7)
     merlons(pen, 0, -76, 54, 11, 9, 9, BASTION)
     cap(pen, 0, -76, 56, '#8c8f96', light=0.2, dark=0.15)
@@ -260,6 +272,8 @@ def skyfire_battery(pen, pose):
     launch(pen, mouths[5], -46, s)
     for x in (-52, 52):
         pen.ellipse(x, -2, 8, 4, '#f2c230', shade='rad', sw=0.6)
+    pen.pop()
+
 
 
 def pull_bot(pen, x, y, r, body=TEAL, claws=True):
@@ -299,8 +313,9 @@ def crane(pen, base_pt, angle, length, load, pose):
 
 def grapple_works(pen, pose):
     shadow(pen, 0, 0, 56)
-    stone_tower(pen, -60, 0, 44, 48, BASTION, rows=5)
+    stone_tower(pen, -74, 0, 44, 48, BASTION, rows=6)
     door(pen, 0, rim_y(0, 0, 48, 0) - 1, 14, 20, wood='#5b5f66')
+    pen.push(translate(0, -14))  # a taller drum than the level before
     corbel(pen, -68, 48, BASTION, depth=9)
     cap(pen, 0, -68, 48, '#8c8f96', light=0.2, dark=0.15)
     # a little workshop at the back with a sloped roof
@@ -315,6 +330,8 @@ def grapple_works(pen, pose):
         pull_bot(pen, 62, -124, 9)
         glow(pen, 62, -124, 18, '#ffe070', 0.5)
     box(pen, 28, 18, -80, -70, IRON, depth=5)
+    pen.pop()
+
 
 
 def octobot(pen, x, y, r, t=0.0):

@@ -123,13 +123,14 @@ def draw_figure(pen, st, aim=None, draw=0.0, released=False, relax=0.0):
         glow(pen, bow_hand[0] + 2, bow_hand[1], 10, '#8fe6ff', opacity=0.45)
     string_mid = draw_hand if (not at_rest and not released) else ((top[0] + bot[0]) / 2 - 0.4,
                                                                     (top[1] + bot[1]) / 2)
-    pen.line([top, string_mid, bot], st['string'], 0.42)
-    pen.path([('M',) + top, ('C',) + ctrl1 + ctrl2 + bot], None, stroke=out(bow_col), sw=1.35, closed=False)
-    pen.path([('M',) + top, ('C',) + ctrl1 + ctrl2 + bot], None, stroke=bow_col, sw=0.7, closed=False)
+    pen.line([top, string_mid, bot], st['string'], 0.5)
+    pen.path([('M',) + top, ('C',) + ctrl1 + ctrl2 + bot], None, stroke=out(bow_col), sw=1.8, closed=False)
+    pen.path([('M',) + top, ('C',) + ctrl1 + ctrl2 + bot], None, stroke=lighten(bow_col, 0.1), sw=1.0, closed=False)
     # the arrow on the string
     if not at_rest and not released:
         tip = polar(draw_hand, 19.5, ang)
-        pen.line([draw_hand, tip], '#5a3a22', 0.75)
+        pen.line([draw_hand, tip], '#3a2414', 1.3)
+        pen.line([draw_hand, tip], '#b07a44', 0.6)
         head_c = '#bff4ff' if st.get('ice') else '#cfd6dc'
         l, r = polar(tip, -3.6, ang + 28), polar(tip, -3.6, ang - 28)
         pen.poly([polar(tip, 1.2, ang), l, r], head_c, shade=None, sw=0.45)

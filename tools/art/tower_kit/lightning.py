@@ -7,6 +7,8 @@ pose['beam']: 0/1 the two frames of a beam in progress; pose['pulse']: 0/1 the i
 
 import math
 
+from enemy_kit.pen import translate
+
 from .archer import corbel, stone_tower
 from .parts import (RY, cap, crystal, darken, door, frustum, glow, lighten, merlons, outline_of, rim_y, shadow,
                     shine, sparkle, star, window, zigzag)
@@ -101,11 +103,12 @@ def spire_body(pen, top, rxt, rxb, col=SLATE, rows=6, windows=True, bands=True, 
 def spark_coil(pen, pose):
     c = charge_of(pose)
     shadow(pen, 0, 0, 42)
-    stone_tower(pen, -32, 0, 30, 35, SLATE, rows=3)
-    cap(pen, 0, -32, 32, lighten(SLATE, 0.15), light=0.25, dark=0.12)
-    insulators(pen, 0, -32, 26)
-    coil(pen, 0, -80, -36, 13)
-    orb(pen, 0, -90, 8.5, c, seed=1)
+    stone_tower(pen, -46, 0, 30, 35, SLATE, rows=4)
+    door(pen, 0, rim_y(0, 0, 35, 0) - 1, 12, 18, wood='#5a4a6a', frame=lighten(SLATE, 0.3))
+    cap(pen, 0, -46, 32, lighten(SLATE, 0.15), light=0.25, dark=0.12)
+    insulators(pen, 0, -46, 26)
+    coil(pen, 0, -94, -50, 13)
+    orb(pen, 0, -104, 8.5, c, seed=1)
 
 
 def storm_coil(pen, pose):
@@ -141,7 +144,8 @@ def prong(pen, x0, y0, x1, y1, col=COPPER):
 def chain_spire(pen, pose):
     c = charge_of(pose)
     shadow(pen, 0, 0, 48)
-    spire_body(pen, -92, 26, 37, rows=6)
+    spire_body(pen, -104, 26, 37, rows=7)
+    pen.push(translate(0, -12))  # a taller drum than the level before
     corbel(pen, -100, 32, SLATE, depth=8)
     cap(pen, 0, -100, 32, lighten(SLATE, 0.15), light=0.25, dark=0.12)
     coil(pen, 0, -122, -104, 10)
@@ -160,12 +164,15 @@ def chain_spire(pen, pose):
     if c > 0.6:
         zigzag(pen, [tips[0], (-10, -158), tips[1]], SPARK, 0.8)
         zigzag(pen, [tips[1], (12, -158), tips[2]], SPARK, 0.8)
+    pen.pop()
+
 
 
 def storm_crown(pen, pose):
     c = charge_of(pose)
     shadow(pen, 0, 0, 54)
-    spire_body(pen, -96, 28, 41, rows=6)
+    spire_body(pen, -110, 28, 41, rows=7)
+    pen.push(translate(0, -14))  # a taller drum than the level before
     corbel(pen, -104, 36, SLATE, depth=9)
     merlons(pen, 0, -104, 36, 7, 8, 8, SLATE)
     cap(pen, 0, -104, 36, lighten(SLATE, 0.15), light=0.25, dark=0.12)
@@ -190,6 +197,8 @@ def storm_crown(pen, pose):
         if c > 0.6:
             zigzag(pen, [(x, y - h - 3), ((x + 0) / 2 + (3 if i % 2 else -3), (y - h - 163) / 2), (0, -160)], SPARK, 0.6,
                    opacity=0.85)
+    pen.pop()
+
 
 
 def lens(pen, cx, cy, r, col, charge):
@@ -203,7 +212,8 @@ def lens(pen, cx, cy, r, col, charge):
 def zap_spire(pen, pose):
     c = charge_of(pose)
     shadow(pen, 0, 0, 48)
-    spire_body(pen, -92, 26, 37, rows=6)
+    spire_body(pen, -104, 26, 37, rows=7)
+    pen.push(translate(0, -12))  # a taller drum than the level before
     corbel(pen, -100, 32, SLATE, depth=8)
     cap(pen, 0, -100, 32, lighten(SLATE, 0.15), light=0.25, dark=0.12)
     # a caged crystal lance with a lens at its tip
@@ -216,12 +226,15 @@ def zap_spire(pen, pose):
             a = math.radians(pose['beam'] * 40 + i * 120)
             zigzag(pen, [(math.cos(a) * 9, -154 + math.sin(a) * 9), (math.cos(a) * 17, -154 + math.sin(a) * 15)], SPARK,
                    0.7)
+    pen.pop()
+
 
 
 def sunlance_spire(pen, pose):
     c = charge_of(pose)
     shadow(pen, 0, 0, 54)
-    spire_body(pen, -96, 27, 40, MARBLE, rows=6)
+    spire_body(pen, -110, 27, 40, MARBLE, rows=7)
+    pen.push(translate(0, -14))  # a taller drum than the level before
     corbel(pen, -104, 34, MARBLE, depth=9)
     cap(pen, 0, -104, 34, lighten(MARBLE, 0.2), light=0.25, dark=0.12)
     # the sun disc behind the lance
@@ -242,6 +255,7 @@ def sunlance_spire(pen, pose):
         for i in range(4):
             a = math.radians(pose['beam'] * 45 + i * 90)
             sparkle(pen, math.cos(a) * 13, -170 + math.sin(a) * 13, 4, '#ffffff', 0.9)
+    pen.pop()
 
 
 LINE = {
@@ -253,6 +267,7 @@ LINE = {
     (2, 3, 1): zap_spire,
     (2, 4, 1): sunlance_spire,
 }
+
 
 
 def draw(pen, identity, pose, with_figures=False):

@@ -7,6 +7,8 @@ jar leaves), 2 (follow-through).
 
 import math
 
+from enemy_kit.pen import translate
+
 from .archer import corbel, stone_tower
 from .parts import (RY, box, bricks, cap, courses, darken, door, frustum, gear, glow, lighten, merlons, pipe, post,
                     puff, rim_y, rivets, shadow, shine, sparkle, star, window)
@@ -42,7 +44,10 @@ def shoot(pen, tip, angle, col, pose):
 
 def sludge_sprayer(pen, pose):
     shadow(pen, 0, 0, 44)
-    plinth(pen, -42, 32, 37)
+    stone_tower(pen, -56, 0, 32, 37, STONE, rows=4)
+    door(pen, 0, rim_y(0, 0, 37, 0) - 1, 12, 18)
+    pen.push(translate(0, -14))  # the barrel stands on a stone drum
+    cap(pen, 0, -42, 34, lighten(STONE, 0.12), light=0.25, dark=0.12)
     squash = 1.5 if pose.get('shot') == 0 else 0.0
     # the hand pump on the left
     post(pen, -26, -44, -26, -92 + squash * 4, IRON, 2.6)
@@ -54,6 +59,7 @@ def sludge_sprayer(pen, pose):
     tip = nozzle(pen, 20, -66, -32, 16, BRASS)
     shoot(pen, tip, -32, SLUDGE, pose)
     pen.ellipse(-16, -46, 9, 3, SLUDGE, shade='rad', sw=0.5, opacity=0.9)
+    pen.pop()
 
 
 def tar_sprayer(pen, pose):
@@ -93,10 +99,11 @@ def venom_sprayer(pen, pose):
 
 def acid_fountain(pen, pose):
     shadow(pen, 0, 0, 52)
-    stone_tower(pen, -72, 0, 36, 42, '#b9b8a6', rows=5)
+    stone_tower(pen, -86, 0, 36, 42, '#b9b8a6', rows=6)
     door(pen, 0, rim_y(0, 0, 42, 0) - 1, 14, 22)
     for x in (-18, 18):
         window(pen, x, -42, 5, 12, lit=ACID)
+    pen.push(translate(0, -14))  # a taller drum than the level before
     corbel(pen, -80, 44, '#b9b8a6', depth=10)
     # the lower basin, brimming with acid
     frustum(pen, 0, -92, -80, 46, 40, '#cfcab6')
@@ -123,6 +130,8 @@ def acid_fountain(pen, pose):
     tip2 = nozzle(pen, -30, -86, -150, 12, BRASS, 4.0)
     if pose.get('shot') in (1, 2):
         spray(pen, tip2[0], tip2[1], -150, ACID, 0.3 if pose['shot'] == 1 else 0.75, reach=16, n=4)
+    pen.pop()
+
 
 
 def caustic_geyser(pen, pose):
@@ -183,8 +192,9 @@ def sling_arm(pen, pivot, angle, length, jar, wood='#8a5a34'):
 
 def oil_slinger(pen, pose):
     shadow(pen, 0, 0, 54)
-    stone_tower(pen, -56, 0, 38, 43, STONE, rows=4)
+    stone_tower(pen, -74, 0, 38, 43, STONE, rows=5)
     door(pen, -6, rim_y(0, 0, 43, -6) - 1, 13, 20)
+    pen.push(translate(0, -18))  # a taller drum than the level before
     # iron-bound timber deck
     frustum(pen, 0, -70, -56, 44, 42, '#7d5434')
     for x in (-30, -10, 10, 30):
@@ -204,6 +214,8 @@ def oil_slinger(pen, pose):
     for x in (-40, 40):
         pen.ellipse(x, -4, 10, 3, OIL, shade='rad', sw=0.4, opacity=0.9)
     drip(pen, 38, -58, 8, OIL)
+    pen.pop()
+
 
 
 def grease_works(pen, pose):
