@@ -22,6 +22,12 @@ constexpr float kMainTapRadius = 0.8f;
 constexpr engine::Vec2 kBarSize{120, 22};  // canvas units, 100 per world unit
 constexpr float kBarHeight = 1.15f;        // world units above the point
 
+constexpr const char* kRegularPad = "point_regular";
+constexpr const char* kMainPad = "point_main";
+constexpr const char* kEffect = "point_effect";
+constexpr const char* kBarFrame = "points/progress_frame";
+constexpr const char* kBarFill = "points/progress_fill";
+
 GameObject* Child(GameObject* parent, const char* name) {
     return engine::World::Get().CreateTemplateObject(name, parent);
 }
@@ -37,13 +43,13 @@ engine::ui::RectTransform* Stretched(GameObject* obj) {
 void AttachBuildPoint(GameObject* point, bool main) {
     auto* tap = point->AddComponent<engine::ui::TapArea>();
     tap->radius = main ? kMainTapRadius : kTapRadius;
-    auto* pad = point->AddComponent<engine::Animator>(main ? "point_main" : "point_regular");
+    auto* pad = point->AddComponent<engine::Animator>(main ? kMainPad : kRegularPad);
 
     GameObject* fx = Child(point, "Effect");
     auto* fxSprite = fx->AddComponent<engine::SpriteRenderer>();
     fxSprite->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
     fxSprite->sortingOrder = 5;  // over the tower being built or upgraded
-    auto* fxAnim = fx->AddComponent<engine::Animator>("point_effect");
+    auto* fxAnim = fx->AddComponent<engine::Animator>(kEffect);
 
     GameObject* canvasObj = Child(point, "Canvas");
     canvasObj->localPosition = {0, kBarHeight, 0};
@@ -58,13 +64,13 @@ void AttachBuildPoint(GameObject* point, bool main) {
     GameObject* barObj = Child(canvasObj, "ProgressBar");
     Stretched(barObj);
     auto* bar = barObj->AddComponent<engine::ui::Image>();
-    bar->sprite = "points/progress_frame";
+    bar->sprite = kBarFrame;
     bar->raycastTarget = false;
     GameObject* fillObj = Child(barObj, "Progress");
     auto* fillRect = Stretched(fillObj);
     fillRect->sizeDelta = {-8, -8};  // inside the frame's rim
     auto* fill = fillObj->AddComponent<engine::ui::Image>();
-    fill->sprite = "points/progress_fill";
+    fill->sprite = kBarFill;
     fill->raycastTarget = false;
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
     fill->fillAmount = 0;
@@ -78,6 +84,16 @@ void AttachBuildPoint(GameObject* point, bool main) {
     controller->progress = fill;
     controller->myAnim = pad;
     controller->effect = fxAnim;
+}
+
+std::vector<std::string> BuildPointSprites() {
+    return {kBarFrame, kBarFill};
+}
+
+std::vector<BuildPointAnimation> BuildPointAnimations() {
+    return {{kRegularPad, {"idle", "build"}},
+            {kMainPad, {"idle", "build"}},
+            {kEffect, {"build_tower", "upgrade"}}};
 }
 
 }  // namespace content

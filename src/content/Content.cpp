@@ -1,11 +1,12 @@
 #include "content/Content.h"
 
-#include "ads/ManagerAdsInGame.h"
+#include "content/AdsBuilder.h"
 #include "content/CurtainBuilder.h"
 #include "content/DemoScene.h"
 #include "content/GameplayScene.h"
 #include "content/UnitParameterWiring.h"
 #include "content/UnitTemplates.h"
+#include "content/UpgradeScreenBuilder.h"
 #include "data/GameData.h"
 #include "data/UnitParameterManager.h"
 #include "engine/World.h"
@@ -37,11 +38,13 @@ void Boot() {
     // over the player's saved one.
     user->ReadUserData();
     user->ReadConfigData();
+    // After the tables and the record: the upgrade table, then the bought levels on the templates.
+    MakeUpgradeReaders();
     MessagingSystem* bus = MessagingSystem::Instance();
     engine::World::Get().DontDestroyOnLoad(bus->gameObject());
     // Both keep themselves across scene loads.
     MakeCurtain();
-    engine::World::Get().CreateObject("ManagerAdsInGame")->AddComponent<ManagerAdsInGame>();
+    MakeAdsManagers();
 }
 
 std::string FirstScene() {

@@ -3,6 +3,7 @@
 #include "content/DataContentChecks.h"
 #include "content/EngineContentChecks.h"
 #include "content/MapChecks.h"
+#include "content/TowerMenuChecks.h"
 
 namespace content {
 namespace {
@@ -45,6 +46,7 @@ void RegisterContentChecks() {
     RegisterDataContentChecks();
     RegisterEngineContentChecks();
     RegisterMapChecks();
+    RegisterTowerMenuChecks();
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/BattleHooks.h"
 #include "content/UnitTemplates.h"
@@ -38,9 +39,35 @@ const Color kTitleColor = Color::FromRgb(0xfff4d6);
 const Color kBodyColor = Color::FromRgb(0xd9d2c3);
 const Color kPriceColor = Color::FromRgb(0xffe07a);
 
+// The menu's pictures (docs/art-towers.md).
+constexpr const char* kButtonArt = "menu/button";
+constexpr const char* kLockArt = "menu/lock";
+constexpr const char* kConfirmArt = "menu/confirm";
+constexpr const char* kConfirmMainArt = "menu/confirm_main";
+constexpr const char* kPriceTagArt = "menu/price_tag";
+constexpr const char* kCoinArt = "menu/coin";
+constexpr const char* kBoardArt = "menu/board";
+constexpr const char* kStatDamageArt = "menu/stat_damage";
+constexpr const char* kStatRangeArt = "menu/stat_range";
+constexpr const char* kStatSpeedArt = "menu/stat_speed";
+constexpr const char* kStatDurationArt = "menu/stat_duration";
+constexpr const char* kRingArt = "menu/ring";
+constexpr const char* kUpgradeArt = "menu/upgrade";
+constexpr const char* kUpgradePoorArt = "menu/upgrade_poor";
+constexpr const char* kFork0Art = "menu/upgrade_0";
+constexpr const char* kFork0PoorArt = "menu/upgrade_0_poor";
+constexpr const char* kFork1Art = "menu/upgrade_1";
+constexpr const char* kFork1PoorArt = "menu/upgrade_1_poor";
+constexpr const char* kSellArt = "menu/sell";
+constexpr std::array<const char*, 19> kMenuArt{
+    kButtonArt,       kLockArt,  kConfirmArt,    kConfirmMainArt, kPriceTagArt,
+    kCoinArt,         kBoardArt, kStatDamageArt, kStatRangeArt,   kStatSpeedArt,
+    kStatDurationArt, kRingArt,  kUpgradeArt,    kUpgradePoorArt, kFork0Art,
+    kFork0PoorArt,    kFork1Art, kFork1PoorArt,  kSellArt};
+
 // Sizes in canvas units at the 2048 × 1152 reference: every button is wider than a fingertip
 // (110 px), and the menu area stays inside the board's offset of 550 so the two never overlap.
-constexpr float kButtonSize = 132;
+constexpr float kButtonSize = 140;
 constexpr float kIconSize = 100;
 constexpr float kRingSize = 300;
 constexpr Vec2 kMenuArea{460, 560};
@@ -63,7 +90,7 @@ struct ButtonParts {
 
 ButtonParts RoundButton(const std::string& name, GameObject* parent, Vec2 at) {
     GameObject* b = Widget(name.c_str(), parent, {0.5f, 0.5f}, at, {kButtonSize, kButtonSize});
-    engine::ui::Image* frame = AddImage(b, "menu/button", true);
+    engine::ui::Image* frame = AddImage(b, kButtonArt, true);
     auto* button = b->AddComponent<engine::ui::Button>();
     button->targetGraphic = frame;
     engine::ui::Image* icon = AddImage(Widget("icon", b, {0.5f, 0.5f}, {0, 0}, {kIconSize, kIconSize}), "");
@@ -80,15 +107,15 @@ T::TowerButton* MakeTowerButton(const std::string& name, GameObject* parent, Vec
     tb->icon = parts.icon;
     tb->myButton = parts.button;
     tb->myAction = action;
-    tb->lockImage = "menu/lock";
-    tb->confirmImage = "menu/confirm";
-    tb->mainConfirmImage = "menu/confirm_main";
+    tb->lockImage = kLockArt;
+    tb->confirmImage = kConfirmArt;
+    tb->mainConfirmImage = kConfirmMainArt;
     tb->OriginImage = ownImage;
     tb->notEnoughImage = ownPoorImage;
     // The tag hangs under the button: a coin and the price.
     GameObject* tag = Widget("costBoard", parts.root, {0.5f, 0}, {0.5f, 1}, {0, 16}, {124, 48});
-    AddImage(tag, "menu/price_tag");
-    AddImage(Widget("coin", tag, {0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {36, 36}), "menu/coin");
+    AddImage(tag, kPriceTagArt);
+    AddImage(Widget("coin", tag, {0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {36, 36}), kCoinArt);
     tb->cost = AddText(Widget("cost", tag, {0.5f, 0.5f}, {18, 0}, {80, 44}), "0", 30, kPriceColor);
     tb->costBoard = tag->Ref();
     tb->costColor = kPriceColor;
@@ -102,7 +129,7 @@ T::MainTowerFunction* MakeModeButton(int id, GameObject* parent, Vec2 at) {
     f->icon = parts.icon;
     f->myButton = parts.button;
     f->id = id;
-    f->confirmImage = "menu/confirm_main";
+    f->confirmImage = kConfirmMainArt;
     return f;
 }
 
@@ -122,7 +149,7 @@ engine::ui::Text* StatCell(GameObject* row, const char* name, const char* sprite
 
 T::ActionDescription* BuildBoard(GameObject* canvas) {
     GameObject* obj = Widget("ActionDescription", canvas, {0, 0}, {0.5f, 0.5f}, {0, 0}, kBoardSize);
-    AddImage(obj, "menu/board", true);
+    AddImage(obj, kBoardArt, true);
     auto* board = obj->AddComponent<T::ActionDescription>();
     board->myRectTransform = obj->GetComponent<engine::ui::RectTransform>();
 
@@ -139,10 +166,10 @@ T::ActionDescription* BuildBoard(GameObject* canvas) {
 
     GameObject* stats = Widget("towerStat", obj, {0.5f, 0}, {0.5f, 0}, {0, 22}, {kBoardSize.x - 48, 60});
     board->towerStat = stats->Ref();
-    board->damage = StatCell(stats, "damage", "menu/stat_damage", 0);
-    board->range = StatCell(stats, "range", "menu/stat_range", 134);
-    board->speed = StatCell(stats, "speed", "menu/stat_speed", 268);
-    board->duration = StatCell(stats, "duration", "menu/stat_duration", 402);
+    board->damage = StatCell(stats, "damage", kStatDamageArt, 0);
+    board->range = StatCell(stats, "range", kStatRangeArt, 134);
+    board->speed = StatCell(stats, "speed", kStatSpeedArt, 268);
+    board->duration = StatCell(stats, "duration", kStatDurationArt, 402);
     return board;
 }
 
@@ -155,7 +182,7 @@ T::TowerOption* BuildMenu(GameObject* canvas, T::ActionDescription* board) {
     menu->body = body->Ref();
     // The ring takes the presses between the buttons, so the point under the menu is not tapped
     // again through it.
-    AddImage(Widget("Ring", body, {0.5f, 0.5f}, {0, 0}, {kRingSize, kRingSize}), "menu/ring", true);
+    AddImage(Widget("Ring", body, {0.5f, 0.5f}, {0, 0}, {kRingSize, kRingSize}), kRingArt, true);
 
     const std::array<float, 4> buildAngles{135, 45, 225, 315};
     const std::array<engine::Ref<T::TowerButton>*, 4> builds{&menu->buildTower1, &menu->buildTower2,
@@ -166,10 +193,12 @@ T::TowerOption* BuildMenu(GameObject* canvas, T::ActionDescription* board) {
                             Around(buildAngles[static_cast<size_t>(k)]), static_cast<Action>(k), "", "");
     }
     menu->upgrade =
-        MakeTowerButton("upgrade", body, Around(90), Action::UPGRADE, "menu/upgrade", "menu/upgrade_poor");
-    menu->upgrade1 = MakeTowerButton("upgrade1", body, Around(135), Action::UPGRADE_1, "", "");
-    menu->upgrade2 = MakeTowerButton("upgrade2", body, Around(45), Action::UPGRADE_2, "", "");
-    menu->sell = MakeTowerButton("sell", body, Around(270), Action::SELL, "menu/sell", "menu/sell");
+        MakeTowerButton("upgrade", body, Around(90), Action::UPGRADE, kUpgradeArt, kUpgradePoorArt);
+    menu->upgrade1 =
+        MakeTowerButton("upgrade1", body, Around(135), Action::UPGRADE_1, kFork0Art, kFork0PoorArt);
+    menu->upgrade2 =
+        MakeTowerButton("upgrade2", body, Around(45), Action::UPGRADE_2, kFork1Art, kFork1PoorArt);
+    menu->sell = MakeTowerButton("sell", body, Around(270), Action::SELL, kSellArt, kSellArt);
 
     // Modes 0-1 on the upper corners (two modes), 0-4 on the corners and below (five), 5 on top
     // (the single switch).
@@ -203,15 +232,19 @@ T::TowerOption* BuildTowerMenu() {
     return menu;
 }
 
+std::vector<std::string> TowerMenuSprites() {
+    return {kMenuArt.begin(), kMenuArt.end()};
+}
+
 T::UnitInfomationController* BuildUnitInfoPopup(GameObject* parent) {
     GameObject* obj = Widget("UnitInfomation", parent, {0.5f, 0.5f}, {0, 0}, {560, 120});
-    AddImage(obj, "menu/board", true);
+    AddImage(obj, kBoardArt, true);
     auto* popup = obj->AddComponent<T::UnitInfomationController>();
     GameObject* row = Widget("stats", obj, {0.5f, 0.5f}, {0, 0}, {kBoardSize.x - 48, 60});
-    popup->damage = StatCell(row, "damage", "menu/stat_damage", 0);
-    popup->range = StatCell(row, "range", "menu/stat_range", 134);
-    popup->speed = StatCell(row, "speed", "menu/stat_speed", 268);
-    popup->duration = StatCell(row, "duration", "menu/stat_duration", 402);
+    popup->damage = StatCell(row, "damage", kStatDamageArt, 0);
+    popup->range = StatCell(row, "range", kStatRangeArt, 134);
+    popup->speed = StatCell(row, "speed", kStatSpeedArt, 268);
+    popup->duration = StatCell(row, "duration", kStatDurationArt, 402);
     obj->SetActive(false);
     return popup;
 }

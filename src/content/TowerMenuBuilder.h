@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -21,6 +23,10 @@ constexpr int kTowerMenuCanvasOrder = 2;
 // "upgrade1", "upgrade2", "sell", "mainTowerFunction0" … "mainTowerFunction5"; "ActionDescription"
 // (the board).
 Unit::Tower::TowerOption* BuildTowerMenu();
+
+// Every picture the menu, the board and the unit information popup show besides the towers' own
+// button icons.
+std::vector<std::string> TowerMenuSprites();
 
 // The unit information popup under `parent` (a screen overlay), hidden; the HUD shows it.
 Unit::Tower::UnitInfomationController* BuildUnitInfoPopup(engine::GameObject* parent);

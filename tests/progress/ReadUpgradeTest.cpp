@@ -1,0 +1,63 @@
+#include "progress/ReadUpgrade.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "progress/UpgradeFixture.h"
+#include "towers/LiquidTower.h"
+#include "towers/SlowTower.h"
+
+namespace {
+
+using Unit::Tower::BaseTower;
+
+class ReadUpgradeTest : public upgrade_test::UpgradeTest {};
+
+TEST_F(ReadUpgradeTest, StoredLevelsReachTheTemplatesOnceARun) {
+    User().upgradeData = {2, 1, 0, 0, 1};
+    const float archer = Tower(0, 3)->damage;
+    const float liquid = static_cast<Unit::Tower::LiquidTower*>(Tower(1, 0))->timeSlow;
+    for (int start = 0; start < 3; ++start) {
+        world().CreateObject("reader")->AddComponent<ReadUpgrade>();
+        Tick();
+    }
+    EXPECT_TRUE(manager->readUpgradeData);
+    EXPECT_NEAR(Tower(0, 3)->damage, archer * 1.21f, 1e-3f * archer);
+    EXPECT_FLOAT_EQ(static_cast<Unit::Tower::LiquidTower*>(Tower(1, 0))->timeSlow, liquid * 1.2f);
+}
+
+TEST_F(ReadUpgradeTest, EachParameterChangesItsOwnValueOnEveryTemplateOfTheKind) {
+    struct Case {
+        const char* param;
+        int track;
+        int percent;
+        std::function<float(BaseTower*)> value;
+        float factor;
+    };
+    const Case cases[] = {
+        {"damage", 0, 10, [](BaseTower* t) { return t->damage; }, 1.1f},
+        {"range", 1, 20, [](BaseTower* t) { return t->rangeRadius; }, 1.2f},
+        {"range", 1, 20, [](BaseTower* t) { return t->range->radius; }, 1.2f},
+        {"stun_time", 1, 20, [](BaseTower* t) { return static_cast<Unit::Tower::LiquidTower*>(t)->timeSlow; },
+         1.2f},
+        {"speed", 2, 20, [](BaseTower* t) { return t->reloadTime; }, 0.8f},
+        {"aoe", 3, 15, [](BaseTower* t) { return static_cast<Unit::Tower::SlowTower*>(t)->damageRadius; },
+         1.15f},
+        {"bogus", 3, 15, [](BaseTower* t) { return t->damage; }, 1.0f},
+        {"damage", 4, 50, [](BaseTower* t) { return t->damage; }, 1.0f},  // track 4 is never applied
+    };
+    for (const Case& c : cases) {
+        manager->ReadRegularTables();
+        const int kind = c.track < 4 ? c.track : 0;
+        const auto& group = manager->AllTowers[static_cast<size_t>(kind)].tower;
+        std::vector<float> before;
+        for (const auto& t : group)
+            before.push_back(c.value(t.Get()));
+        ReadUpgrade::ApplyLevel(c.track, c.param, c.percent);
+        for (size_t i = 0; i < group.size(); ++i)
+            EXPECT_FLOAT_EQ(c.value(group[i].Get()), before[i] * c.factor) << c.param << " on template " << i;
+    }
+}
+
+}  // namespace
