@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "content/Content.h"
+#include "data/CSVReader.h"
+#include "engine/PreferenceStore.h"
 #include "progress/UpgradeFixture.h"
 #include "towers/LiquidTower.h"
 #include "towers/SlowTower.h"
@@ -58,6 +61,30 @@ TEST_F(ReadUpgradeTest, EachParameterChangesItsOwnValueOnEveryTemplateOfTheKind)
         for (size_t i = 0; i < group.size(); ++i)
             EXPECT_FLOAT_EQ(c.value(group[i].Get()), before[i] * c.factor) << c.param << " on template " << i;
     }
+}
+
+TEST(ReadUpgradeAtBoot, TheStoredLevelsReachTheTemplatesAfterTheTables) {
+    engine::World::Reset();
+    cktest::TempDataFolder folder;
+    Data::UserData::ResetInstance();
+    Parameter::UpgradeParameter::ResetInstance();
+    engine::PreferenceStore::SetString("user_data", R"({"upgradeData":[1,0,0,0,0],"gem":5})");
+    content::RegisterAll();
+    content::Boot();
+    engine::World::Get().RunStartPass();
+
+    const Parameter::Upgrade first = Parameter::UpgradeParameter::Instance().GetUpgrade(0, 0);
+    ASSERT_EQ(first.param, "damage");
+    const float table = static_cast<float>(
+        Data::CSVReader::Int(Data::CSVReader::Read(content::TowerTablePath(0)), 0, "damage"));
+    ASSERT_GT(table, 0);
+    const BaseTower* archer = Data::UnitParameterManager::Instance()->AllTowers[0].tower[0].Get();
+    EXPECT_FLOAT_EQ(archer->damage, table * static_cast<float>(100 + first.percent) / 100.0f);
+    EXPECT_TRUE(Data::UnitParameterManager::Instance()->readUpgradeData);
+
+    Data::UserData::ResetInstance();
+    Parameter::UpgradeParameter::ResetInstance();
+    engine::World::Reset();
 }
 
 }  // namespace
