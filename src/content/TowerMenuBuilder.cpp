@@ -140,11 +140,21 @@ engine::Ref<T::BaseTower> TemplateTower(const Data::TowerInfo& t) {
 }
 
 // A stat of the card: its picture and its value.
-engine::ui::Text* StatCell(GameObject* row, const char* name, const char* sprite, float x) {
-    GameObject* cell = Widget(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {130, 56});
+engine::ui::Text* StatCell(GameObject* row, const char* name, const char* sprite, float x, float width) {
+    GameObject* cell = Widget(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 56});
     AddImage(Widget("icon", cell, {0, 0.5f}, {0, 0.5f}, {0, 0}, {50, 50}), sprite);
-    return AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {56, 0}, {76, 50}), "", 28, kTitleColor,
-                   engine::ui::TextAnchor::MiddleLeft);
+    return AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {56, 0}, {width - 56, 50}), "", 26,
+                   kTitleColor, engine::ui::TextAnchor::MiddleLeft);
+}
+
+// The four stats in a row; the range cell is wider, for "medium".
+struct StatRow {
+    engine::ui::Text *damage, *range, *speed, *duration;
+};
+StatRow StatCells(GameObject* row) {
+    return {StatCell(row, "damage", kStatDamageArt, 0, 120), StatCell(row, "range", kStatRangeArt, 124, 166),
+            StatCell(row, "speed", kStatSpeedArt, 294, 118),
+            StatCell(row, "duration", kStatDurationArt, 414, 118)};
 }
 
 T::ActionDescription* BuildBoard(GameObject* canvas) {
@@ -166,10 +176,11 @@ T::ActionDescription* BuildBoard(GameObject* canvas) {
 
     GameObject* stats = Widget("towerStat", obj, {0.5f, 0}, {0.5f, 0}, {0, 22}, {kBoardSize.x - 48, 60});
     board->towerStat = stats->Ref();
-    board->damage = StatCell(stats, "damage", kStatDamageArt, 0);
-    board->range = StatCell(stats, "range", kStatRangeArt, 134);
-    board->speed = StatCell(stats, "speed", kStatSpeedArt, 268);
-    board->duration = StatCell(stats, "duration", kStatDurationArt, 402);
+    const StatRow cells = StatCells(stats);
+    board->damage = cells.damage;
+    board->range = cells.range;
+    board->speed = cells.speed;
+    board->duration = cells.duration;
     return board;
 }
 
@@ -241,10 +252,11 @@ T::UnitInfomationController* BuildUnitInfoPopup(GameObject* parent) {
     AddImage(obj, kBoardArt, true);
     auto* popup = obj->AddComponent<T::UnitInfomationController>();
     GameObject* row = Widget("stats", obj, {0.5f, 0.5f}, {0, 0}, {kBoardSize.x - 48, 60});
-    popup->damage = StatCell(row, "damage", kStatDamageArt, 0);
-    popup->range = StatCell(row, "range", kStatRangeArt, 134);
-    popup->speed = StatCell(row, "speed", kStatSpeedArt, 268);
-    popup->duration = StatCell(row, "duration", kStatDurationArt, 402);
+    const StatRow cells = StatCells(row);
+    popup->damage = cells.damage;
+    popup->range = cells.range;
+    popup->speed = cells.speed;
+    popup->duration = cells.duration;
     obj->SetActive(false);
     return popup;
 }
