@@ -4,9 +4,12 @@
 #include "content/CurtainBuilder.h"
 #include "content/DemoScene.h"
 #include "content/GameplayScene.h"
+#include "content/InterfaceSounds.h"
+#include "content/MainMenuScene.h"
 #include "content/UnitParameterWiring.h"
 #include "content/UnitTemplates.h"
 #include "content/UpgradeScreenBuilder.h"
+#include "content/WorldMapScene.h"
 #include "data/GameData.h"
 #include "data/UnitParameterManager.h"
 #include "engine/World.h"
@@ -24,6 +27,8 @@ void RegisterAll() {
     }
     RegisterDemoScene();
     RegisterGameplayScene();
+    RegisterMainMenuScene();
+    RegisterWorldMapScene();
 }
 
 void Boot() {
@@ -42,13 +47,14 @@ void Boot() {
     MakeUpgradeReaders();
     MessagingSystem* bus = MessagingSystem::Instance();
     engine::World::Get().DontDestroyOnLoad(bus->gameObject());
-    // Both keep themselves across scene loads.
+    // These keep themselves across scene loads.
     MakeCurtain();
+    MakeUISoundManager();
     MakeAdsManagers();
 }
 
 std::string FirstScene() {
-    return "Demo";
+    return "MainMenu";
 }
 
 void PrepareMission(int mapId) {

@@ -12,6 +12,7 @@ constexpr std::string_view kLinkSettings = "Settings/links.json";
 
 struct LinkSettings {
     std::string facebookId;
+    std::string facebookPage;
     std::string packageId;
     std::string publisher;
 };
@@ -37,6 +38,7 @@ LinkSettings ReadLinkSettings() {
         }
     };
     take("facebookId", s.facebookId);
+    take("facebookPage", s.facebookPage);
     take("packageId", s.packageId);
     take("publisher", s.publisher);
     return s;
@@ -77,6 +79,9 @@ std::string Constant::PrefabPath::Item(int id) {
 
 const std::string& Constant::Link::FacebookId() {
     return Links().facebookId;
+}
+const std::string& Constant::Link::FacebookPage() {
+    return Links().facebookPage;
 }
 std::string Constant::Link::Rate() {
     return "market://details?id=" + Links().packageId;

@@ -47,6 +47,8 @@ public:
     class Link {
     public:
         static const std::string& FacebookId();
+        // The same page's web address, for when the social network's app is not there.
+        static const std::string& FacebookPage();
         static std::string Rate();      // the game's store page
         static std::string MoreGame();  // the publisher's other games
         // Reads the settings file again (tools and tests that change the assets folders).

@@ -78,7 +78,7 @@ bool Near(Rgb a, Rgb b, int tol = 24) {
 
 TEST_F(PresentationTest, DemoSceneIsDrawnInAWindow) {
     fs::path shot = dir / "shot.png";
-    RunResult r = Run("-r 1280x720 --nosound --script '" +
+    RunResult r = Run("-r 1280x720 --nosound --scene Demo --script '" +
                           Script("wait 0.5\nscreenshot " + shot.string() + "\n").string() + "'",
                       true);
     ASSERT_EQ(r.status, 0);
@@ -111,7 +111,7 @@ TEST_F(PresentationTest, APlayedEffectReachesTheSoundDeviceAndSilenceStaysSilent
     auto samplesAfterTap = [&](const std::string& flags) {
         fs::path raw = dir / "audio.raw";
         fs::remove(raw);
-        RunResult r = Run("-r 1280x720 " + flags + " --script '" +
+        RunResult r = Run("-r 1280x720 " + flags + " --scene Demo --script '" +
                               Script("wait 0.2\ntap-name DemoButton\nwait 0.6\n").string() + "'",
                           true, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "'");
         EXPECT_EQ(r.status, 0);
@@ -134,7 +134,7 @@ TEST_F(PresentationTest, APlayedEffectReachesTheSoundDeviceAndSilenceStaysSilent
 }
 
 TEST_F(PresentationTest, EveryScriptCommandRunsHeadless) {
-    RunResult r = Run("--headless --script '" +
+    RunResult r = Run("--headless --scene Demo --script '" +
                           Script("# every command once\n"
                                  "wait 0.25\nticks 2\ntap 10 10\ntap-world 0 0\n"
                                  "tap-name DemoButton\npress 100 100\nmove 200 150\nrelease\n"

@@ -4,6 +4,7 @@
 #include "app/core/ContentCheck.h"
 #include "app/core/Game.h"
 #include "app/core/MenuDump.h"
+#include "app/core/MetaDump.h"
 #include "app/core/ScriptRunner.h"
 #include "content/Content.h"
 #include "engine/ui/WidgetFinder.h"
@@ -23,6 +24,7 @@ void InstallContent() {
     });
     RegisterBattleDump();
     RegisterMenuDump();
+    RegisterMetaDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });
     ScriptRunner::SetLocator([](std::string_view name) -> std::optional<engine::Vec2> {
         if (auto w = engine::ui::FindWidgetByName(name)) return w->screenCenter;

@@ -1,0 +1,13 @@
+#pragma once
+#include "screens/BaseButton.h"
+
+namespace MainMenu {
+
+// Opens the credits.
+class ButtonInfoController : public engine::ComponentT<ButtonInfoController, BaseButton> {
+public:
+    CK_CLASS_NAME(ButtonInfoController);
+    void OnClick() override;
+};
+
+}  // namespace MainMenu

@@ -1,0 +1,13 @@
+#pragma once
+#include "screens/BaseButton.h"
+
+namespace WorldMap {
+
+// Opens the shop.
+class ButtonShopController : public engine::ComponentT<ButtonShopController, BaseButton> {
+public:
+    CK_CLASS_NAME(ButtonShopController);
+    void OnClick() override;
+};
+
+}  // namespace WorldMap

@@ -1,0 +1,12 @@
+#include "screens/worldmap/ButtonUpgradeController.h"
+
+#include "screens/worldmap/UIManager.h"
+
+namespace WorldMap {
+
+void ButtonUpgradeController::OnClick() {
+    BaseButton::OnClick();
+    UIManager::Instance()->ShowUpgrade();
+}
+
+}  // namespace WorldMap
