@@ -36,7 +36,7 @@ void AddTemplate(std::vector<engine::Ref<T>>& list, const std::string& path) {
     }
 }
 
-void BuildCamera() {
+CameraController* BuildCamera() {
     GameObject* cam = World::Get().CreateObject("Main Camera");
     cam->localPosition = {0, 0, CameraController::kCameraZ};
     cam->AddComponent<engine::Camera>()->orthographicSize = CameraController::kMaxSize;
@@ -53,6 +53,7 @@ void BuildCamera() {
     } catch (const std::exception& e) {
         engine::Log::Errorf("map {}: {}", MapFileName(Data::GameData::Instance().MapId), e.what());
     }
+    return controller;
 }
 
 void BuildWarmUp() {
@@ -78,8 +79,8 @@ void BuildWarmUp() {
 void BuildGameplay() {
     World& w = World::Get();
     SetCollisionLayers();  // the contact table belongs to the world, so every build sets it
-    BuildCamera();
-    BuildBattleHud();
+    CameraController* camera = BuildCamera();
+    BuildBattlePopups(*BuildBattleHud(), camera);
     w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
     BuildWarmUp();

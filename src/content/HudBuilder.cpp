@@ -1,5 +1,9 @@
 #include "content/HudBuilder.h"
 
+#include "battle/CameraController.h"
+#include "content/EndBoardBuilder.h"
+#include "content/PausePopupsBuilder.h"
+#include "content/ShopBuilder.h"
 #include "content/WidgetKit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -10,8 +14,14 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/ButtonFrame.h"
 #include "screens/RisingLabel.h"
+#include "screens/gameplay/ButtonPauseController.h"
+#include "screens/gameplay/EndGameBoard.h"
+#include "screens/gameplay/OptionController.h"
+#include "screens/gameplay/QuitPopupController.h"
+#include "screens/gameplay/RestartPopupController.h"
 #include "screens/gameplay/StartWaveButtonController.h"
 #include "screens/gameplay/UIManager.h"
+#include "screens/shop/ShopPopupController.h"
 
 namespace content {
 namespace {
@@ -22,6 +32,7 @@ using engine::Vec2;
 using engine::ui::TextAnchor;
 
 constexpr float kMargin = 24;
+constexpr int kPopupOrder = 10;  // above the HUD, below the curtain
 const Color kWhite = Color::FromRgb(0xffffff);
 const Color kGold = Color::FromRgb(0xffd965);
 
@@ -103,10 +114,30 @@ Gameplay::UIManager* BuildBattleHud() {
 
     BuildStats(canvas, *hud);
     BuildMissionRibbon(canvas, *hud);
-    // Pausing arrives with the option popup; until then the button only takes the tap.
-    RoundButton("buttonPause", canvas, {1, 1}, {-kMargin, -kMargin}, 130, "UI/hud_icon_pause", 72);
+    GameObject* pause =
+        RoundButton("buttonPause", canvas, {1, 1}, {-kMargin, -kMargin}, 130, "UI/hud_icon_pause", 72);
+    auto* pauseController = pause->AddComponent<Gameplay::ButtonPauseController>();
+    pauseController->spritePause = "UI/hud_icon_pause";
+    pauseController->spriteResume = "UI/hud_icon_resume";
+    hud->buttonPause = pauseController;
     BuildStartWave(canvas, *hud);
     return hud;
+}
+
+void BuildBattlePopups(Gameplay::UIManager& hud, CameraController* camera) {
+    GameObject* canvas = engine::World::Get().CreateObject("PopupCanvas");
+    canvas->AddComponent<engine::ui::Canvas>()->sortingOrder = kPopupOrder;
+    canvas->AddComponent<engine::ui::RectTransform>();
+    // Made in drawing order: the shop opens over the board.
+    Gameplay::EndGameBoard* board = BuildEndBoard(canvas);
+    hud.endGameBoard = board;
+    BuildPausePopups(canvas, hud, board);
+    ShopPopupController* shop = BuildShopPopup(canvas, true);
+    board->shop = shop;
+    BasePopup* held[] = {board, hud.option.Get(), hud.quitPopup.Get(), hud.restartPopup.Get(), shop};
+    for (BasePopup* p : held) {
+        if (p) p->camCon = camera;
+    }
 }
 
 }  // namespace content

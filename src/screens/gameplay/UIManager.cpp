@@ -1,9 +1,16 @@
 #include "screens/gameplay/UIManager.h"
 
 #include "data/GameData.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
 #include "engine/ui/Text.h"
+#include "screens/gameplay/ButtonPauseController.h"
+#include "screens/gameplay/EndGameBoard.h"
+#include "screens/gameplay/InterfaceSounds.h"
+#include "screens/gameplay/OptionController.h"
+#include "screens/gameplay/QuitPopupController.h"
+#include "screens/gameplay/RestartPopupController.h"
 
 namespace Gameplay {
 namespace {
@@ -26,7 +33,12 @@ void UIManager::RemapReferences(engine::RefRemapper& remap) {
     remap(textWaveStatus);
     remap(textHealthStatus);
     remap(textCrystal);
+    remap(option);
+    remap(quitPopup);
+    remap(restartPopup);
+    remap(buttonPause);
     remap(buttonStartWave);
+    remap(endGameBoard);
 }
 
 void UIManager::SetTextMissionName(int missionId) {
@@ -55,10 +67,50 @@ void UIManager::SetCrystal(int crystal) {
     SetText(textCrystal, std::to_string(crystal));
 }
 
-void UIManager::ShowVictoryBoard(int) {}
-void UIManager::ShowDefeatBoard() {}
+void UIManager::ShowOptionPopup() {
+    ShowPopup(option.Get());
+}
+void UIManager::HideOptionPopup() {
+    HidePopup(option.Get());
+}
+void UIManager::ShowQuitPopup() {
+    ShowPopup(quitPopup.Get());
+}
+void UIManager::HideQuitPopup() {
+    HidePopup(quitPopup.Get());
+}
+void UIManager::ShowRestartPopup() {
+    ShowPopup(restartPopup.Get());
+}
+void UIManager::HideRestartPopup() {
+    HidePopup(restartPopup.Get());
+}
+
+void UIManager::ShowVictoryBoard(int star) {
+    EndGameBoard* board = endGameBoard.Get();
+    if (!board) return;
+    board->Show();
+    board->numOfStar = star;
+    board->ShowOutcome(true);
+    if (engine::Animator* a = board->myAnim.Get()) a->Play("win");
+    InterfaceSounds::Victory();
+}
+
+void UIManager::ShowDefeatBoard() {
+    EndGameBoard* board = endGameBoard.Get();
+    if (!board) return;
+    board->Show();
+    board->ShowOutcome(false);
+    if (engine::Animator* a = board->myAnim.Get()) a->Play("lose");
+    InterfaceSounds::Defeat();
+}
 
 void UIManager::Reset() {
+    HideOptionPopup();
+    HideQuitPopup();
+    HideRestartPopup();
+    if (EndGameBoard* board = endGameBoard.Get()) board->Hide();
+    if (ButtonPauseController* pause = buttonPause.Get()) pause->SetSprite(pause->spritePause);
     if (engine::GameObject* b = buttonStartWave.Get()) b->SetActive(true);
 }
 

@@ -12,7 +12,14 @@ class Text;
 
 namespace Gameplay {
 
-// The battle scene's interface: head-up texts, the start-wave button and the end board.
+class OptionController;
+class QuitPopupController;
+class RestartPopupController;
+class ButtonPauseController;
+class EndGameBoard;
+
+// The battle scene's interface: head-up texts, the start-wave button, the pause button with its
+// popups, and the end board.
 class UIManager : public engine::ComponentT<UIManager>,
                   public UIManagerSingleton<UIManager>,
                   public Data::MissionHud {
@@ -23,7 +30,12 @@ public:
     engine::Ref<engine::ui::Text> textWaveStatus;
     engine::Ref<engine::ui::Text> textHealthStatus;
     engine::Ref<engine::ui::Text> textCrystal;
+    engine::Ref<OptionController> option;
+    engine::Ref<QuitPopupController> quitPopup;
+    engine::Ref<RestartPopupController> restartPopup;
+    engine::Ref<ButtonPauseController> buttonPause;
     engine::ObjectRef buttonStartWave;
+    engine::Ref<EndGameBoard> endGameBoard;
 
     void SetTextMissionName(int missionId);
     void SetTextWaveStatus(int currentWave, int totalWave);
@@ -31,6 +43,12 @@ public:
     void SetHealthStatus(int currentHealth, int totalHealth) override;
     void SetHealthStatus(int currentHealth);
     void SetCrystal(int crystal) override;
+    void ShowOptionPopup();
+    void HideOptionPopup();
+    void ShowQuitPopup();
+    void HideQuitPopup();
+    void ShowRestartPopup();
+    void HideRestartPopup();
     void ShowVictoryBoard(int star);
     void ShowDefeatBoard();
     void Reset();

@@ -1,0 +1,21 @@
+#include "screens/gameplay/quitpopup/ButtonCancelController.h"
+
+#include "engine/RefRemapper.h"
+#include "screens/gameplay/EndGameBoard.h"
+#include "screens/gameplay/InterfaceSounds.h"
+#include "screens/gameplay/UIManager.h"
+
+namespace Gameplay::UI::QuitPopup {
+
+void ButtonCancelController::OnClick() {
+    const EndGameBoard* board = end.Get();
+    if (board && board->playing) return;
+    UIManager::Instance()->HideQuitPopup();
+    InterfaceSounds::Click();
+}
+
+void ButtonCancelController::RemapReferences(engine::RefRemapper& remap) {
+    remap(end);
+}
+
+}  // namespace Gameplay::UI::QuitPopup

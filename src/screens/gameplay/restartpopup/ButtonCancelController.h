@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Handle.h"
+#include "screens/BaseButton.h"
+
+namespace Gameplay {
+class EndGameBoard;
+}
+
+namespace Gameplay::UI::RestartPopup {
+
+// Closes the confirmation, unless a transition has already begun: then the tap does nothing.
+class ButtonCancelController : public engine::ComponentT<ButtonCancelController, BaseButton> {
+public:
+    CK_CLASS_NAME(ButtonCancelController);
+
+    engine::Ref<EndGameBoard> end;
+
+    void OnClick() override;
+    void RemapReferences(engine::RefRemapper& remap) override;
+};
+
+}  // namespace Gameplay::UI::RestartPopup
