@@ -102,6 +102,8 @@ GameObject* TowerPage(GameObject* panel, int kind) {
     constexpr float kRow = 240;
     AddImage(Widget("icon", page, {0, 1}, {0, 1}, {kCol[1] + 10, 6}, {84, 84}), kKinds[kind].icon);
     Line(page, "heading", {kCol[1] + 110, 10}, 1000, kKinds[kind].title, 52, kGold, true);
+    Line(page, "hint", {kCol[1] + 110, -70}, 1000,
+         "Build it, upgrade it twice, then choose one of the two branches.", 27, kSoft, false);
     for (size_t i = 0; i < line.size(); ++i) {
         const Data::TowerInfo& id = line[i];
         if (id.level <= 2) {

@@ -7,6 +7,7 @@
 #include "audio/ButtonSoundController.h"
 #include "content/EncyclopediaBuilder.h"
 #include "content/MenuWidgets.h"
+#include "content/ShopBuilder.h"
 #include "content/UpgradeScreenBuilder.h"
 #include "content/WidgetKit.h"
 #include "data/CSVReader.h"
@@ -23,6 +24,7 @@
 #include "screens/ButtonFrame.h"
 #include "screens/ComingSoonPopup.h"
 #include "screens/PopupTransition.h"
+#include "screens/shop/ShopPopupController.h"
 #include "screens/worldmap/ButtonEncyclopediaController.h"
 #include "screens/worldmap/ButtonGemController.h"
 #include "screens/worldmap/ButtonMissionController.h"
@@ -34,6 +36,7 @@
 #include "screens/worldmap/UIManager.h"
 #include "screens/worldmap/WorldMapManager.h"
 #include "screens/worldmap/setting/ButtonHomeController.h"
+#include "screens/worldmap/shop/ButtonBackController.h"
 
 namespace content {
 namespace {
@@ -79,7 +82,8 @@ WorldMap::ButtonMissionController* BuildMission(GameObject* frame, int id) {
     for (int s = 0; s < 4; ++s)
         button->spriteStar[static_cast<size_t>(s)] = "worldmap/stars_" + std::to_string(s);
     button->star = AddImage(Widget("star", b, {0.5f, 0}, {0.5f, 1}, {0, 4}, {156, 58}), "worldmap/stars_0");
-    engine::ui::Image* won = AddImage(Widget("victory", b, {1, 1}, {-8, -6}, {70, 70}), "worldmap/won");
+    engine::ui::Image* won =
+        AddImage(Widget("victory", b, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {58, 58}), "worldmap/won");
     won->SetEnabled(false);
     button->victory = won;
     if (MissionHasBoss(id)) {
@@ -207,6 +211,11 @@ void BuildWorldMap() {
     ui->setting = BuildSettings(canvas);
     ui->encyclopedia = BuildEncyclopedia(canvas);
     ui->upgrade = BuildUpgradePopup(canvas);
+    ShopPopupController* shop = BuildShopPopup(canvas, false);
+    // The map's manager closes the shop, with its sound.
+    if (engine::GameObject* close = ShopCloseButton(*shop))
+        close->AddComponent<WorldMap::Shop::ButtonBackController>();
+    ui->shop = shop;
     ui->comingSoon = BuildComingSoon(canvas);
 }
 
