@@ -12,6 +12,7 @@
 #include "content/HudBuilder.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
+#include "content/TowerMenuBuilder.h"
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
@@ -81,6 +82,7 @@ void BuildGameplay() {
     SetCollisionLayers();  // the contact table belongs to the world, so every build sets it
     CameraController* camera = BuildCamera();
     BuildBattlePopups(*BuildBattleHud(), camera);
+    BuildTowerMenu();  // the radial menu and its board, over the HUD and under the popups
     w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
     BuildWarmUp();
