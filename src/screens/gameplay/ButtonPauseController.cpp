@@ -1,10 +1,10 @@
 #include "screens/gameplay/ButtonPauseController.h"
 
+#include "audio/UISoundManager.h"
 #include "data/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
-#include "screens/gameplay/InterfaceSounds.h"
 #include "screens/gameplay/UIManager.h"
 
 namespace Gameplay {
@@ -33,7 +33,7 @@ void ButtonPauseController::OnClick() {
         SetSprite(spritePause);
         UIManager::Instance()->HideOptionPopup();
     }
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 void ButtonPauseController::SetSprite(const std::string& sprite) {

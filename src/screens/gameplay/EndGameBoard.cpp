@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/UISoundManager.h"
 #include "battle/GameplayManager.h"
 #include "data/GameData.h"
 #include "engine/Animator.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/Constant.h"
 #include "screens/ChangeSceneEffect.h"
-#include "screens/gameplay/InterfaceSounds.h"
 #include "screens/gameplay/StarBurst.h"
 #include "screens/shop/ShopPopupController.h"
 
@@ -121,12 +121,12 @@ void EndGameBoard::StartTransition(engine::Routine routine) {
 
 void EndGameBoard::Replay() {
     if (!playing) StartTransition(IERestart(this));
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 void EndGameBoard::Home() {
     if (!playing) StartTransition(IELeave(this));
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 void EndGameBoard::NextMission() {
@@ -134,7 +134,7 @@ void EndGameBoard::NextMission() {
     engine::Log::Info(std::to_string(mapId));
     if (mapId > kLastMapWithNext) return;
     if (!playing) StartTransition(IENext(this));
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 void EndGameBoard::Shop() {
@@ -143,7 +143,7 @@ void EndGameBoard::Shop() {
 
 void EndGameBoard::OnClickButtonRate() {
     engine::Device::OpenURL(Constant::Link::Rate());
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 engine::Routine EndGameBoard::IERestart(engine::Ref<EndGameBoard> board) {

@@ -1,5 +1,6 @@
 #include "screens/gameplay/UIManager.h"
 
+#include "audio/UISoundManager.h"
 #include "data/GameData.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "screens/gameplay/ButtonPauseController.h"
 #include "screens/gameplay/EndGameBoard.h"
-#include "screens/gameplay/InterfaceSounds.h"
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
 #include "screens/gameplay/RestartPopupController.h"
@@ -93,7 +93,7 @@ void UIManager::ShowVictoryBoard(int star) {
     board->numOfStar = star;
     board->ShowOutcome(true);
     if (engine::Animator* a = board->myAnim.Get()) a->Play("win");
-    InterfaceSounds::Victory();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIVictory);
 }
 
 void UIManager::ShowDefeatBoard() {
@@ -102,7 +102,7 @@ void UIManager::ShowDefeatBoard() {
     board->Show();
     board->ShowOutcome(false);
     if (engine::Animator* a = board->myAnim.Get()) a->Play("lose");
-    InterfaceSounds::Defeat();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIDefeat);
 }
 
 void UIManager::Reset() {

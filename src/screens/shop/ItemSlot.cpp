@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/UISoundManager.h"
 #include "effects/BaseItem.h"
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "progress/UserData.h"
 #include "progress/UserDataManager.h"
-#include "screens/gameplay/InterfaceSounds.h"
 #include "screens/shop/ItemShopPopupController.h"
 
 namespace Gameplay::ItemShop {
@@ -77,7 +77,7 @@ void ItemSlot::Buy() {
     user.SetGem(user.Gem() - item->price);
     Data::UserDataManager::Instance()->WriteItemData();
     if (manager) manager->Reload();
-    Gameplay::InterfaceSounds::Buy();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIBuy);
 }
 
 void ItemSlot::Update() {

@@ -6,6 +6,7 @@
 #include "../ScreensFixture.h"
 #include "battle/BattleHooks.h"
 #include "battle/GameplayManager.h"
+#include "content/InterfaceSounds.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ protected:
         ScreensTest::SetUp();
         Gameplay::BattleHooks::Clear();
         ApplicationEvent::ClearAllListeners();
+        content::MakeUISoundManager();
         engine::GameObject* canvas = Canvas("HudCanvas");
         hud = canvas->AddComponent<Gameplay::UIManager>();
 

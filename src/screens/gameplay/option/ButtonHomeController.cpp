@@ -1,13 +1,13 @@
 #include "screens/gameplay/option/ButtonHomeController.h"
 
-#include "screens/gameplay/InterfaceSounds.h"
+#include "audio/UISoundManager.h"
 #include "screens/gameplay/UIManager.h"
 
 namespace Gameplay::UI::Option {
 
 void ButtonHomeController::OnClick() {
     UIManager::Instance()->ShowQuitPopup();
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 }  // namespace Gameplay::UI::Option

@@ -1,13 +1,13 @@
 #include "screens/gameplay/option/ButtonRestartController.h"
 
-#include "screens/gameplay/InterfaceSounds.h"
+#include "audio/UISoundManager.h"
 #include "screens/gameplay/UIManager.h"
 
 namespace Gameplay::UI::Option {
 
 void ButtonRestartController::OnClick() {
     UIManager::Instance()->ShowRestartPopup();
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 }  // namespace Gameplay::UI::Option

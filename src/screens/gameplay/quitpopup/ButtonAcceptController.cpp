@@ -1,14 +1,14 @@
 #include "screens/gameplay/quitpopup/ButtonAcceptController.h"
 
+#include "audio/UISoundManager.h"
 #include "engine/RefRemapper.h"
 #include "screens/gameplay/EndGameBoard.h"
-#include "screens/gameplay/InterfaceSounds.h"
 
 namespace Gameplay::UI::QuitPopup {
 
 void ButtonAcceptController::OnClick() {
     if (EndGameBoard* board = end.Get()) board->Home();
-    InterfaceSounds::Confirm();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIConfirm);
 }
 
 void ButtonAcceptController::RemapReferences(engine::RefRemapper& remap) {

@@ -1,14 +1,14 @@
 #include "screens/gameplay/restartpopup/ButtonAcceptController.h"
 
+#include "audio/UISoundManager.h"
 #include "engine/RefRemapper.h"
 #include "screens/gameplay/EndGameBoard.h"
-#include "screens/gameplay/InterfaceSounds.h"
 
 namespace Gameplay::UI::RestartPopup {
 
 void ButtonAcceptController::OnClick() {
     if (EndGameBoard* board = end.Get()) board->Replay();
-    InterfaceSounds::Confirm();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIConfirm);
 }
 
 void ButtonAcceptController::RemapReferences(engine::RefRemapper& remap) {

@@ -1,8 +1,8 @@
 #include "screens/gameplay/restartpopup/ButtonCancelController.h"
 
+#include "audio/UISoundManager.h"
 #include "engine/RefRemapper.h"
 #include "screens/gameplay/EndGameBoard.h"
-#include "screens/gameplay/InterfaceSounds.h"
 #include "screens/gameplay/UIManager.h"
 
 namespace Gameplay::UI::RestartPopup {
@@ -11,7 +11,7 @@ void ButtonCancelController::OnClick() {
     const EndGameBoard* board = end.Get();
     if (board && board->playing) return;
     UIManager::Instance()->HideRestartPopup();
-    InterfaceSounds::Click();
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 void ButtonCancelController::RemapReferences(engine::RefRemapper& remap) {
