@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ButtonLayout.h"
+#include "progress/UserData.h"
 #include "support/EngineFixture.h"
+#include "support/TempDataFolder.h"
 #include "support/TempOverlay.h"
 
 namespace content {
@@ -35,6 +38,31 @@ TEST(WorldMapScene, MissionButtonsWithTheirStarsStayClearOfOneAnother) {
                 EXPECT_GE(std::abs(p.y - q.y), kAbove + kBelow) << a << " and " << b;
             }
         }
+    }
+}
+
+class WorldMapSceneTest : public testing_support::EngineTest {
+protected:
+    void TearDown() override {
+        engine::Screen::width = 2048;
+        engine::Screen::height = 1152;
+        Data::UserData::ResetInstance();
+        EngineTest::TearDown();
+    }
+    cktest::TempDataFolder data;
+};
+
+TEST_F(WorldMapSceneTest, OnEveryScreenShapeTheButtonsAreOnScreenLargeEnoughAndApart) {
+    RegisterWorldMapScene();
+    // Every mission open, so all twenty count.
+    for (auto& m : Data::UserData::Instance().UserDataMission.Data)
+        m = Data::MissionState::Zero;
+    for (const content_test::ScreenShape& s : content_test::kShapes) {
+        engine::Screen::width = s.w;
+        engine::Screen::height = s.h;
+        world().LoadScene("WorldMap");
+        Tick();
+        content_test::ExpectButtonsClear(s.what, world().FindByName("ComingSoon"));
     }
 }
 
