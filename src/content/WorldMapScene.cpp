@@ -5,6 +5,7 @@
 
 #include "audio/ButtonMusicController.h"
 #include "audio/ButtonSoundController.h"
+#include "content/AdsBuilder.h"
 #include "content/EncyclopediaBuilder.h"
 #include "content/MenuWidgets.h"
 #include "content/ShopBuilder.h"
@@ -37,6 +38,7 @@
 #include "screens/worldmap/WorldMapManager.h"
 #include "screens/worldmap/setting/ButtonHomeController.h"
 #include "screens/worldmap/shop/ButtonBackController.h"
+#include "screens/worldmap/upgrade/ButtonBackController.h"
 
 namespace content {
 namespace {
@@ -208,15 +210,21 @@ void BuildWorldMap() {
     auto* ui = canvas->AddComponent<WorldMap::UIManager>();
     BuildMap(canvas);
     BuildCornerButtons(canvas);
+    // Left of the gem counter; it shows itself only while a rewarded video is ready.
+    VideoButton* video = BuildVideoButton(canvas, {1, 1}, {-kMargin - 480, -kMargin - 66});
     ui->setting = BuildSettings(canvas);
     ui->encyclopedia = BuildEncyclopedia(canvas);
     ui->upgrade = BuildUpgradePopup(canvas);
+    // The map's manager closes the upgrade screen.
+    if (GameObject* back = ui->upgrade->go().Find("panel/ButtonBack"))
+        back->AddComponent<WorldMap::Upgrade::ButtonBackController>();
     ShopPopupController* shop = BuildShopPopup(canvas, false);
     // The map's manager closes the shop, with its sound.
     if (engine::GameObject* close = ShopCloseButton(*shop))
         close->AddComponent<WorldMap::Shop::ButtonBackController>();
     ui->shop = shop;
     ui->comingSoon = BuildComingSoon(canvas);
+    BuildVideoAdsPopup(canvas, video);  // last, so the reward shows above everything
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/VideoAdsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -15,7 +16,7 @@
 
 namespace content_test {
 
-// Every active button of the scene outside closed popups and below `skip` (a popup parked out of
+// Every active button of the scene outside closed or parked popups and below `skip` (a popup parked out of
 // view): on the screen, at least 110 reference pixels each way, and clear of the others.
 inline void ExpectButtonsClear(const std::string& what, const engine::GameObject* skip = nullptr) {
     std::vector<engine::ui::Button*> buttons;
@@ -23,6 +24,8 @@ inline void ExpectButtonsClear(const std::string& what, const engine::GameObject
     std::erase_if(buttons, [skip](engine::ui::Button* b) {
         for (const engine::GameObject* g = &b->go(); g; g = g->Parent()) {
             if (const auto* p = g->GetComponent<BasePopup>(); p && !p->IsShow()) return true;
+            // The reward popup parks out of view instead of closing.
+            if (const auto* v = g->GetComponent<VideoAdsPopup>(); v && !v->IsInView()) return true;
         }
         return skip && b->go().IsDescendantOf(skip);
     });
