@@ -151,14 +151,14 @@ def death_frame(kind, direction, k):
 def skill_frames(kind):
     """Boss skills: {state: [svg, ...]} for the extra states each boss declares."""
     out = {}
-    for state, spec in getattr(kind, 'skills', {}).items():
+    for state, skill in getattr(kind, 'skills', {}).items():
         frames = []
-        for k in range(spec['frames']):
-            direction = spec['direction']
+        for k in range(skill['frames']):
+            direction = skill['direction']
             pen = new_pen(kind, direction == 'left')
             ground_shadow(pen, kind)
-            t = k / (spec['frames'] - 1)
-            kind.draw(pen, Ctx(VIEW[direction], phase=0.0, **{spec['pose']: t}))
+            t = k / (skill['frames'] - 1)
+            kind.draw(pen, Ctx(VIEW[direction], phase=0.0, **{skill['pose']: t}))
             frames.append(pen.svg())
         out[state] = frames
     return out
@@ -187,13 +187,13 @@ def controller(kind):
                        'frames': [sprite_name(kind, 'die_' + d, k) for k in range(DEATH_FRAMES)],
                        'length': DEATH_SECONDS, 'loop': False,
                        'triggers': dict(death_block, die_right=None, die_left=None)})
-    for state, spec in getattr(kind, 'skills', {}).items():
-        s = {'name': state, 'frames': [sprite_name(kind, state, k) for k in range(spec['frames'])],
-             'length': spec['length'], 'loop': False}
-        if spec.get('next'):
-            s['next'] = spec['next']
-        if spec.get('events'):
-            s['events'] = [{'time': round(t, 3), 'call': call} for t, call in spec['events']]
+    for state, skill in getattr(kind, 'skills', {}).items():
+        s = {'name': state, 'frames': [sprite_name(kind, state, k) for k in range(skill['frames'])],
+             'length': skill['length'], 'loop': False}
+        if skill.get('next'):
+            s['next'] = skill['next']
+        if skill.get('events'):
+            s['events'] = [{'time': round(t, 3), 'call': call} for t, call in skill['events']]
         states.append(s)
     triggers = {t: 'move_' + t[5:] for t in ('move_up', 'move_right', 'move_down', 'move_left')}
     triggers.update({'die_right': 'die_right', 'die_left': 'die_left'})
