@@ -1,10 +1,8 @@
 #include "foundation/Constant.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/SettingsFile.h"
 
 namespace {
 
@@ -19,28 +17,11 @@ struct LinkSettings {
 
 LinkSettings ReadLinkSettings() {
     LinkSettings s;
-    auto text = engine::Resources::ReadFile(kLinkSettings);
-    if (!text) {
-        engine::Log::Errorf("{} is missing: the outside links are empty", kLinkSettings);
-        return s;
-    }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::Errorf("{} is not a JSON object: the outside links are empty", kLinkSettings);
-        return s;
-    }
-    auto take = [&](const char* key, std::string& out) {
-        auto it = json.find(key);
-        if (it != json.end() && it->is_string()) {
-            out = it->get<std::string>();
-        } else {
-            engine::Log::Errorf("{} has no text \"{}\"", kLinkSettings, key);
-        }
-    };
-    take("facebookId", s.facebookId);
-    take("facebookPage", s.facebookPage);
-    take("packageId", s.packageId);
-    take("publisher", s.publisher);
+    engine::ReadTextSettings(kLinkSettings, "the outside links are empty",
+                             {{"facebookId", &s.facebookId},
+                              {"facebookPage", &s.facebookPage},
+                              {"packageId", &s.packageId},
+                              {"publisher", &s.publisher}});
     return s;
 }
 
