@@ -1,28 +1,11 @@
 #pragma once
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/World.h"
+#include "foundation/SceneSingleton.h"
 #include "screens/BasePopup.h"
 
-// Base of each scene's interface manager. Instance() returns the cached manager while it lives;
-// otherwise the scene's T; otherwise a new object named after T with a T added to it.
+// Base of each scene's interface manager: found or made like any scene singleton (Instance(),
+// Existing()), plus the guarded ways of opening and closing the scene's popups.
 template <typename T>
-class UIManagerSingleton {
-public:
-    static T* Instance() {
-        if (T* cached = Cached()) return cached;
-        engine::World& world = engine::World::Get();
-        T* found = world.FindObjectOfType<T>();
-        if (!found) found = world.CreateObject(T::StaticClassName())->template AddComponent<T>();
-        cache_ = found->ObjectHandle();
-        return found;
-    }
-    // The live manager without making one (null in other scenes).
-    static T* Existing() {
-        if (T* cached = Cached()) return cached;
-        return engine::World::Get().FindObjectOfType<T>();
-    }
-
+class UIManagerSingleton : public SceneSingleton<T> {
 protected:
     UIManagerSingleton() = default;
     ~UIManagerSingleton() = default;
@@ -41,14 +24,4 @@ protected:
     void HidePopup(BasePopup* popup) {
         if (popup && popup->IsShow()) popup->Hide();
     }
-
-private:
-    // Resolved through the object handle, never a stored pointer, so a manager that is gone (with
-    // its scene, or with a world that was reset) reads as missing.
-    static T* Cached() {
-        engine::GameObject* obj = cache_.Get();
-        if (!obj || obj->IsDestroyed()) return nullptr;
-        return obj->GetComponent<T>();
-    }
-    static inline engine::ObjectRef cache_;
 };
