@@ -117,14 +117,10 @@ MainMenu::CreditController* BuildCredits(GameObject* canvas) {
 // wake.
 void BuildMainMenu() {
     World& w = World::Get();
-    GameObject* cam = w.CreateObject("Main Camera");
-    cam->localPosition = {0, 0, -10};
-    cam->AddComponent<engine::Camera>()->backgroundColor = Color::FromRgb(0x7fb7e6);
+    MenuCamera(Color::FromRgb(0x7fb7e6));
     w.CreateObject("MainMenuManager")->AddComponent<MainMenu::MainMenuManager>();
 
-    GameObject* canvas = w.CreateObject("MenuCanvas");
-    canvas->AddComponent<engine::ui::Canvas>();
-    canvas->AddComponent<engine::ui::RectTransform>();
+    GameObject* canvas = ScreenCanvas("MenuCanvas");
     auto* ui = canvas->AddComponent<MainMenu::UIManager>();
     BuildBackdrop(canvas);
     BuildLogo(canvas);

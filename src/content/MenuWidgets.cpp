@@ -1,14 +1,30 @@
 #include "content/MenuWidgets.h"
 
 #include "content/WidgetKit.h"
+#include "engine/Camera.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/ButtonFrame.h"
 #include "screens/PopupTransition.h"
 
 namespace content {
+
+engine::GameObject* MenuCamera(engine::Color background) {
+    engine::GameObject* cam = engine::World::Get().CreateObject("Main Camera");
+    cam->localPosition = {0, 0, -10};
+    cam->AddComponent<engine::Camera>()->backgroundColor = background;
+    return cam;
+}
+
+engine::GameObject* ScreenCanvas(const char* name) {
+    engine::GameObject* canvas = engine::World::Get().CreateObject(name);
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::RectTransform>();
+    return canvas;
+}
 
 using engine::GameObject;
 using engine::Vec2;

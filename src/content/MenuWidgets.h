@@ -13,6 +13,11 @@ class PopupTransition;
 // shells that ease in and out.
 namespace content {
 
+// The fixed camera of a menu scene, clearing to `background`.
+engine::GameObject* MenuCamera(engine::Color background);
+// A screen-overlay canvas filling the screen, the root of a menu scene's interface.
+engine::GameObject* ScreenCanvas(const char* name);
+
 // A button with normal and pressed frames (sprite + "_pressed"), so it visibly presses down.
 engine::GameObject* FramedButton(const char* name, engine::GameObject* parent, engine::Vec2 anchor,
                                  engine::Vec2 pos, engine::Vec2 size, const std::string& sprite);

@@ -199,14 +199,10 @@ ComingSoonPopup* BuildComingSoon(GameObject* canvas) {
 
 void BuildWorldMap() {
     World& w = World::Get();
-    GameObject* cam = w.CreateObject("Main Camera");
-    cam->localPosition = {0, 0, -10};
-    cam->AddComponent<engine::Camera>()->backgroundColor = Color::FromRgb(0x8cc4ee);
+    MenuCamera(Color::FromRgb(0x8cc4ee));
     w.CreateObject("WorldMapManager")->AddComponent<WorldMap::WorldMapManager>();
 
-    GameObject* canvas = w.CreateObject("WorldMapCanvas");
-    canvas->AddComponent<engine::ui::Canvas>();
-    canvas->AddComponent<engine::ui::RectTransform>();
+    GameObject* canvas = ScreenCanvas("WorldMapCanvas");
     auto* ui = canvas->AddComponent<WorldMap::UIManager>();
     BuildMap(canvas);
     BuildCornerButtons(canvas);
