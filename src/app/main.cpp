@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     app::InstallContent();
     // The content check reads everything through the real readers and needs no window.
     if (o.checkContent) return app::CheckContent(std::cout);
-    if (!o.balanceReport.empty()) return app::WriteBalanceReport(o.balanceReport, o.seeds, o.mission, std::cout);
+    if (!o.balanceReport.empty())
+        return app::WriteBalanceReport(o.balanceReport, o.seeds, o.mission, std::cout);
 
     std::unique_ptr<app::Platform> platform;
     if (o.headless) {

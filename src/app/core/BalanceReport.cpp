@@ -16,8 +16,8 @@ namespace app {
 namespace {
 
 constexpr int kMissions = 10;
-const char* const kKindNames[8] = {"archer", "liquid", "lightning", "artillery",
-                                   "phoenix", "alchemy", "thunder", "autobot"};
+const char* const kKindNames[8] = {"archer",  "liquid",  "lightning", "artillery",
+                                   "phoenix", "alchemy", "thunder",   "autobot"};
 
 struct Row {
     std::string order;
@@ -88,8 +88,8 @@ std::string Minutes(double seconds) {
 MissionResult PlayMission(int mission, const BuildOrder& order, uint64_t seed) {
     HeadlessSession session(seed, mission);
     if (!session.Booted()) return {};
-    ReferencePlayer player({[&](const std::string& s) { return session.Run(s); }, [&] { return session.Look(); }},
-                           order);
+    ReferencePlayer player(
+        {[&](const std::string& s) { return session.Run(s); }, [&] { return session.Look(); }}, order);
     return player.Play();
 }
 
@@ -114,10 +114,13 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
         for (int s = 1; s <= seeds; ++s)
             idle.push_back(PlayMission(m, BuildOrders::Idle(), static_cast<uint64_t>(s)));
         page << "An idle player (starts the first wave, builds nothing) loses at wave "
-             << Join(idle, [](const MissionResult& r) { return r.won ? std::string("never (won)")
-                                                                      : std::to_string(r.lostAtWave); })
+             << Join(idle,
+                     [](const MissionResult& r) {
+                         return r.won ? std::string("never (won)") : std::to_string(r.lostAtWave);
+                     })
              << " of " << (idle.empty() ? 0 : idle[0].waves) << ".\n\n";
-        page << "| build order | result | health left | gold spent (mean) | damage share | time | early calls |\n"
+        page << "| build order | result | health left | gold spent (mean) | damage share | time | early "
+                "calls |\n"
              << "|---|---|---|---|---|---|---|\n";
         std::vector<BuildOrder> rowsOrders = orders;
         if (m == 1) {
@@ -128,7 +131,14 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
             Row row{o.name, {}};
             for (int s = 1; s <= seeds; ++s)
                 row.runs.push_back(PlayMission(m, o, static_cast<uint64_t>(s)));
-            log << fmt::format("mission {} {}: {}\n", m, o.name, Join(row.runs, Outcome));
+            log << fmt::format("mission {} {}: {}", m, o.name, Join(row.runs, Outcome));
+            for (const MissionResult& r : row.runs) {
+                log << " [";
+                for (int h : r.healthAtWave)
+                    log << h << " ";
+                log << "→ " << r.health << "]";
+            }
+            log << "\n";
             log.flush();
             int calls = 0;
             for (const MissionResult& r : row.runs)
@@ -150,8 +160,7 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
                 mixed.insert(mixed.end(), row.runs.begin(), row.runs.end());
     if (!mixed.empty()) page << "## Damage over all missions (mixed orders)\n\n" << Shares(mixed) << "\n\n";
 
-    const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     page << fmt::format("The report took {:.0f} s of real time to play.\n", took);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {

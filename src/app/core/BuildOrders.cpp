@@ -35,8 +35,9 @@ BuildOrder Idle() {
 
 BuildOrder Archers(int n, int topLevel) {
     BuildOrder o;
-    o.name = std::to_string(n) + " archers" +
-             (topLevel == 0 ? std::string(", never upgraded") : ", upgraded to level " + std::to_string(topLevel));
+    o.name =
+        std::to_string(n) + " archers" +
+        (topLevel == 0 ? std::string(", never upgraded") : ", upgraded to level " + std::to_string(topLevel));
     o.points = n;
     o.topLevel = topLevel;
     o.earlyCalls = false;
@@ -72,7 +73,8 @@ std::vector<BuildOrder> Report() {
     for (BuildOrder& o : Mixed())
         all.push_back(std::move(o));
     all.push_back(Mixed("burst, wide, frost and beams", S::Wide, kBurstKinds, {0, 1, 1, 1}, 3));
-    all.push_back(Mixed("burst, interleaved, volleys and chains", S::Interleaved, kBurstKinds, {1, 0, 0, 0}, 0));
+    all.push_back(
+        Mixed("burst, interleaved, volleys and chains", S::Interleaved, kBurstKinds, {1, 0, 0, 0}, 0));
     all.push_back(Mixed("mixed, wide, no main tower", S::Wide, kMixedKinds, {1, 0, 0, 0}, -1));
     return all;
 }

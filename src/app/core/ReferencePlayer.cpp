@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "battle/DamageLedger.h"
 #include "data/GameData.h"
@@ -107,13 +106,11 @@ std::vector<std::array<int, 2>> ReferencePlayer::Plan(const BuildOrder& order, i
     return plan;
 }
 
-ReferencePlayer::ReferencePlayer(Hands hands, BuildOrder order) : hands_(std::move(hands)), order_(std::move(order)) {}
+ReferencePlayer::ReferencePlayer(Hands hands, BuildOrder order)
+    : hands_(std::move(hands)), order_(std::move(order)) {}
 
 bool ReferencePlayer::Act(const std::string& script) {
-    static const bool trace = std::getenv("CK_TRACE") != nullptr;
-    if (trace && script.rfind("wait 0.5", 0) != 0) std::fprintf(stderr, "[%lld g%d] %s", view_.value("tick", 0LL), view_.is_object() && view_["mission"].is_object() ? Gold(view_) : -1, script.c_str());
     const bool ok = hands_.act(script);
-    if (trace && !ok) std::fprintf(stderr, "  FAILED\n");
     view_ = hands_.look();
     return ok;
 }
@@ -128,7 +125,8 @@ void ReferencePlayer::ReadField() {
             const engine::Vec3 p = o->Position();
             list.push_back({name, p.x, p.y, RoadSeen(p.x, p.y, kJudgedReach)});
         }
-        std::stable_sort(list.begin(), list.end(), [](const Point& a, const Point& b) { return a.seen > b.seen; });
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Point& a, const Point& b) { return a.seen > b.seen; });
         return list;
     };
     points_ = collect("TowerPoint");
@@ -141,7 +139,8 @@ bool ReferencePlayer::Show(const std::string& objectName) {
         const engine::Camera* cam = engine::Camera::main();
         if (!o || !cam) return false;
         const engine::Vec2 p = cam->WorldToScreenPoint(o->Position());
-        const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+        const float w = static_cast<float>(engine::Screen::width),
+                    h = static_cast<float>(engine::Screen::height);
         // Ideally well inside; near the map's edge the camera stops first, and a point nearer the
         // screen's edge still takes a tap once panning has done what it can.
         const float mx = attempt < 3 ? kMarginX : kEdgeMargin, my = attempt < 3 ? kMarginY : kEdgeMargin;
@@ -163,13 +162,14 @@ void ReferencePlayer::CloseMenu() {
     const Json& menu = view_["menu"];
     if (!menu.is_object() || !menu.value("open", false)) return;
     // A tap on the description board closes the menu without an action.
-    if (!Act("tap-name ActionDescription\nticks 2\n") || (view_["menu"].is_object() && view_["menu"].value("open", false))) {
+    if (!Act("tap-name ActionDescription\nticks 2\n") ||
+        (view_["menu"].is_object() && view_["menu"].value("open", false))) {
         Act("tap 1024 1100\nticks 2\n");
     }
 }
 
-bool ReferencePlayer::BuildAt(const std::string& pointName, int buttonIndex, bool main, int costSlot, int& costOut,
-                              bool& locked) {
+bool ReferencePlayer::BuildAt(const std::string& pointName, int buttonIndex, bool main, int costSlot,
+                              int& costOut, bool& locked) {
     locked = false;
     const int key = (main ? 1000 : 0) + buttonIndex * 100;
     if (auto known = prices_.find(key); known != prices_.end() && Gold(view_) < known->second) return false;
@@ -220,7 +220,8 @@ bool ReferencePlayer::UpgradeAt(size_t slot, int level) {
         return false;
     }
     std::string button = "upgrade";
-    if (!Button(view_, button)) button = order_.forks[static_cast<size_t>(kind)] == 1 ? "upgrade2" : "upgrade1";
+    if (!Button(view_, button))
+        button = order_.forks[static_cast<size_t>(kind)] == 1 ? "upgrade2" : "upgrade1";
     const Json* b = Button(view_, button);
     if (!b || b->value("lock", false)) {
         slotClosed_[slot] = true;  // the line stops here in this mission
@@ -254,7 +255,8 @@ bool ReferencePlayer::TryStep(const std::array<int, 2>& step) {
             if (Show(p.name)) {
                 Act("tap-name " + p.name + "\nwait 0.25\n");
                 const std::string mode = "mainTowerFunction" + std::to_string(order_.mainTowerMode);
-                if (Button(view_, mode)) Act("tap-name " + mode + "\nticks 1\ntap-name " + mode + "\nticks 2\n");
+                if (Button(view_, mode))
+                    Act("tap-name " + mode + "\nticks 1\ntap-name " + mode + "\nticks 2\n");
                 CloseMenu();
             }
         }
@@ -334,6 +336,7 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
         const int wave = view_["mission"].value("wave", -1);
         if (wave != lastWave_) {
             lastWave_ = wave;
+            result_.healthAtWave.push_back(view_["mission"].value("health", 0));
             healthAtWaveStart_ = view_["mission"].value("health", 0);
         }
         MaybeCallEarly();

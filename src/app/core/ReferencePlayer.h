@@ -18,16 +18,16 @@ struct BuildOrder {
     };
     std::string name;
     Shape shape = Shape::Wide;
-    std::vector<int> kinds{0};          // the kind of the i-th point used, repeating
+    std::vector<int> kinds{0};             // the kind of the i-th point used, repeating
     std::array<int, 4> forks{1, 0, 0, 0};  // branch taken at each kind's fork
-    int points = 99;                    // how many build points it uses at most
-    int topLevel = 4;                   // the highest level it upgrades to
-    int mainTower = -1;                 // the main tower it builds (-1: none) …
-    int mainTowerAfter = 4;             // … once this many steps of the plan are done
-    int mainTowerMode = -1;             // the mode button it picks on it (-1: keeps the first)
-    bool earlyCalls = true;             // calls the next wave early when the field is clear
-    bool items = true;                  // drops items when a wave threatens the keep
-    bool idle = false;                  // builds nothing: starts the first wave and watches
+    int points = 99;                       // how many build points it uses at most
+    int topLevel = 4;                      // the highest level it upgrades to
+    int mainTower = -1;                    // the main tower it builds (-1: none) …
+    int mainTowerAfter = 4;                // … once this many steps of the plan are done
+    int mainTowerMode = -1;                // the mode button it picks on it (-1: keeps the first)
+    bool earlyCalls = true;                // calls the next wave early when the field is clear
+    bool items = true;                     // drops items when a wave threatens the keep
+    bool idle = false;                     // builds nothing: starts the first wave and watches
 };
 
 // What one mission came to.
@@ -37,16 +37,17 @@ struct MissionResult {
     int stars = 0;
     int health = 0;
     int totalHealth = 0;
-    int waves = 0;        // waves of the mission
-    int lostAtWave = 0;   // 1-based wave running at the defeat; 0 when won
-    double seconds = 0;   // game time from the first wave to the end
+    int waves = 0;       // waves of the mission
+    int lostAtWave = 0;  // 1-based wave running at the defeat; 0 when won
+    double seconds = 0;  // game time from the first wave to the end
     int startGold = 0;
-    int income = 0;       // gold from kills and early calls over the mission
+    int income = 0;                 // gold from kills and early calls over the mission
+    std::vector<int> healthAtWave;  // health as each wave began
     int earlyCalls = 0;
     int itemsUsed = 0;
-    std::array<int, 8> spent{};        // gold spent: kinds 0-3, then main towers 0-3
-    std::array<double, 8> damage{};    // health taken off enemies by the same eight
-    double unnamedDamage = 0;          // by sources the hit code did not name (items included)
+    std::array<int, 8> spent{};      // gold spent: kinds 0-3, then main towers 0-3
+    std::array<double, 8> damage{};  // health taken off enemies by the same eight
+    double unnamedDamage = 0;        // by sources the hit code did not name (items included)
 };
 
 // The reference player: plays the battle that is open through the automation commands a script
@@ -57,7 +58,7 @@ class ReferencePlayer {
 public:
     struct Hands {
         std::function<bool(const std::string& script)> act;  // automation commands
-        std::function<nlohmann::ordered_json()> look;         // the state a dump shows
+        std::function<nlohmann::ordered_json()> look;        // the state a dump shows
     };
 
     ReferencePlayer(Hands hands, BuildOrder order);
