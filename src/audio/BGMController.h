@@ -10,7 +10,7 @@ class BGMController : public engine::ComponentT<BGMController> {
 public:
     CK_CLASS_NAME(BGMController);
 
-    static constexpr float kStartDelay = 0.5f;  // game seconds
+    static constexpr float kStartDelay = 0.5f;   // game seconds
     static constexpr float kFadeSeconds = 1.0f;  // real seconds
 
     bool isStop = false;

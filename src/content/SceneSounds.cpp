@@ -20,7 +20,8 @@ using engine::GameObject;
 using engine::Ref;
 
 AudioSource* Source(GameObject* parent, std::string_view clip, int index = 0) {
-    GameObject* o = engine::World::Get().CreateObject(std::string(clip) + "_" + std::to_string(index), parent);
+    GameObject* o =
+        engine::World::Get().CreateObject(std::string(clip) + "_" + std::to_string(index), parent);
     auto* s = o->AddComponent<AudioSource>();
     s->clip = std::string(clip);
     s->group = engine::MixerGroup::SoundEffects;

@@ -49,9 +49,11 @@ SoundBank::Entry* SoundBank::Find(std::string_view name) {
 
 void SoundBank::Prepare(std::string_view name) {
     Entry* entry = Find(name);
-    if (!entry || entry->clip || !entry->error.empty() || entry->pending.valid() || !entry->description) return;
-    entry->pending = std::async(std::launch::async,
-                                [description = *entry->description] { return SoundSynth::Synthesize(description); });
+    if (!entry || entry->clip || !entry->error.empty() || entry->pending.valid() || !entry->description)
+        return;
+    entry->pending = std::async(std::launch::async, [description = *entry->description] {
+        return SoundSynth::Synthesize(description);
+    });
 }
 
 void SoundBank::Synthesize(Entry& entry) {

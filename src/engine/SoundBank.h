@@ -47,7 +47,7 @@ private:
         std::string file;  // "Sounds/ui_click.json"
         std::optional<nlohmann::json> description;
         std::optional<SoundClip> clip;
-        std::string error;  // set once the description failed
+        std::string error;                 // set once the description failed
         std::optional<float> loopSeconds;  // a music loop's length, known before its samples
         std::future<SoundClip> pending;    // being synthesised by Prepare
     };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include "engine/Audio.h"
+#include "engine/Device.h"
 
 #include "support/ScriptedGame.h"
 
@@ -44,24 +48,31 @@ TEST(AudioScriptTest, EveryScenePlaysItsLoopAndTheMusicSwitchHoldsAcrossScenes) 
         EXPECT_EQ(a["musicDb"], -80) << s.script;
         EXPECT_EQ(a["effectsDb"], 0) << s.script;
     }
-    ASSERT_TRUE(game.Do("wait 1\ntap-name ButtonStart\nwait 3\ntap-name ButtonSetting\nwait 0.5\n"
-                        "tap-name setting/ButtonMusic\ntap-name setting/ButtonSound\n"));
+    ASSERT_TRUE(
+        game.Do("wait 1\ntap-name ButtonStart\nwait 3\ntap-name ButtonSetting\nwait 0.5\n"
+                "tap-name setting/ButtonMusic\ntap-name setting/ButtonSound\n"));
     a = game.Dump()["audio"];
     EXPECT_EQ(a["musicDb"], 0);
     EXPECT_EQ(a["effectsDb"], -80);
     EXPECT_EQ(game.Dump()["player"]["sound"], false);
 }
 
-TEST(AudioScriptTest, TheBattleMusicFadesOnTheDefeatAndReturnsWithTheReplay) {
+TEST(AudioScriptTest, TheBattleClicksVibratesOnArrivalsFadesOnTheDefeatAndPlaysAgainOnTheReplay) {
     cktest::ScriptedGame game(5, 1);
     ASSERT_TRUE(game.Booted());
-    ASSERT_TRUE(game.Do("wait 1\ntap-name buttonStartWave\n"));
+    engine::Device::ResetForTests();
+    ASSERT_TRUE(game.Do("wait 1\n"));
+    engine::Audio::Silent()->ClearHistory();
+    ASSERT_TRUE(game.Do("tap-name buttonStartWave\n"));
+    const auto& played = engine::Audio::Silent()->History();
+    EXPECT_NE(std::find(played.begin(), played.end(), "ui_click"), played.end());
     nlohmann::json d = game.Dump();
     for (int i = 0; i < 200 && !d["mission"]["gameOver"].get<bool>(); ++i) {
         ASSERT_TRUE(game.Do("wait 1\n"));
         d = game.Dump();
     }
     ASSERT_TRUE(d["mission"]["gameOver"].get<bool>());
+    EXPECT_GE(engine::Device::VibrationCount(), d["mission"]["totalHealth"].get<int>());
     ASSERT_TRUE(game.Do("wait 1.2\n"));
     EXPECT_EQ(game.Dump()["audio"]["musicVolume"], 0);
     ASSERT_TRUE(game.Do("tap-name endGameBoard/ButtonReplay\nwait 2\n"));
