@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/Resources.h"
 #include "foundation/Constant.h"

@@ -249,12 +249,12 @@ std::vector<BaseTower*> UnitParameterManager::Group(int towerId) {
 
 void UnitParameterManager::IncreaseDamage(int towerId, int percent) {
     for (BaseTower* t : Group(towerId))
-        t->damage = t->damage * static_cast<float>(percent + 100) / 100.0f;
+        t->damage = t->damage * (static_cast<float>(percent) + 100.0f) / 100.0f;
 }
 
 void UnitParameterManager::IncreaseRange(int towerId, int percent) {
     for (BaseTower* t : Group(towerId)) {
-        t->rangeRadius = t->rangeRadius * static_cast<float>(percent + 100) / 100.0f;
+        t->rangeRadius = t->rangeRadius * (static_cast<float>(percent) + 100.0f) / 100.0f;
         t->ApplyRangeRadius();
     }
 }
@@ -264,13 +264,13 @@ void UnitParameterManager::IncreaseStunTime(int towerId, int percent) {
         auto* liquid = dynamic_cast<Unit::Tower::LiquidTower*>(t);
         if (!liquid)
             throw std::invalid_argument("tower group " + std::to_string(towerId) + " is not liquid towers");
-        liquid->timeSlow = liquid->timeSlow * static_cast<float>(percent + 100) / 100.0f;
+        liquid->timeSlow = liquid->timeSlow * (static_cast<float>(percent) + 100.0f) / 100.0f;
     }
 }
 
 void UnitParameterManager::IncreaseAttackSpeed(int towerId, int percent) {
     for (BaseTower* t : Group(towerId))
-        t->reloadTime = t->reloadTime * static_cast<float>(100 - percent) / 100.0f;
+        t->reloadTime = t->reloadTime * (100.0f - static_cast<float>(percent)) / 100.0f;
 }
 
 void UnitParameterManager::IncreaseAOE(int towerId, int percent) {
@@ -278,7 +278,7 @@ void UnitParameterManager::IncreaseAOE(int towerId, int percent) {
         auto* artillery = dynamic_cast<Unit::Tower::SlowTower*>(t);
         if (!artillery)
             throw std::invalid_argument("tower group " + std::to_string(towerId) + " is not artillery");
-        artillery->damageRadius = artillery->damageRadius * static_cast<float>(percent + 100) / 100.0f;
+        artillery->damageRadius = artillery->damageRadius * (static_cast<float>(percent) + 100.0f) / 100.0f;
     }
 }
 

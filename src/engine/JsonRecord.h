@@ -84,7 +84,8 @@ public:
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return false;
             const double value = j.get<double>();
-            if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
+            if (!std::isfinite(value) ||
+                std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
                 return false;
             out = static_cast<T>(value);
             return true;

@@ -47,6 +47,12 @@ TEST_F(ReadUpgradeTest, StoredLevelsBeyondTheTableAreClampedWithALogLine) {
     EXPECT_NEAR(Tower(0, 3)->damage, archer * 1.61051f, 1e-3f * archer);  // the five levels, once
 }
 
+TEST_F(ReadUpgradeTest, AnExtremePercentRaisesTheValueInsteadOfWrappingNegative) {
+    const float before = Tower(0, 0)->damage;
+    ReadUpgrade::ApplyLevel(0, "damage", 2147483647);
+    EXPECT_GT(Tower(0, 0)->damage, before * 1e7f);
+}
+
 TEST_F(ReadUpgradeTest, EachParameterChangesItsOwnValueOnEveryTemplateOfTheKind) {
     struct Case {
         const char* param;
