@@ -9,7 +9,7 @@
 #include "data/CSVReader.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "progress/UpgradeFixture.h"
+#include "screens/worldmap/upgrade/UpgradeFixture.h"
 #include "towers/LiquidTower.h"
 #include "towers/SlowTower.h"
 
