@@ -50,6 +50,7 @@ std::string_view EnemyController::AnimationStateName(AnimationState s) {
 
 void EnemyController::Awake() {
     go().tag = Constant::Tag::Enemy;
+    status.reserve(kStatusReserve);
     // A fresh copy is alive even when its template did not say so.
     go().SetLayer(kAliveLayer);
     if (engine::ui::Text* text = gemText.Get()) {
