@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempDataFolder.h"
+
 // These tests run the real executable: windowed under Xvfb for pictures and sound, headless for
 // the automation commands.
 namespace {
@@ -23,15 +25,10 @@ struct RunResult {
 
 class PresentationTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("ck-present-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    // A folder of this test's own (made fresh, removed afterwards), so parallel runs never share it.
+    cktest::TempDataFolder scratch;
+    fs::path dir = scratch.Path();
+    void SetUp() override { fs::create_directories(dir / "data"); }
 
     fs::path Script(const std::string& text) {
         fs::path p = dir / "script.txt";
