@@ -13,12 +13,14 @@
 #include "content/HudBuilder.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
+#include "content/SceneSounds.h"
 #include "content/TowerMenuBuilder.h"
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
 #include "data/ReadMapData.h"
 #include "engine/Camera.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -89,6 +91,8 @@ void BuildGameplay() {
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
     BuildWarmUp();
     w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
+    MakeBattleSoundPlayers();
+    MakeSceneMusic(BattleMusic(Data::GameData::Instance().MapId));
 }
 
 }  // namespace
@@ -101,6 +105,7 @@ void RegisterGameplayScene() {
     WireEffectPools();
     // Set again on every registration: tests clear the hooks between runs.
     Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
+    Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };
     Gameplay::BattleHooks::showInterstitialAds = [] {
         if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
     };

@@ -6,6 +6,7 @@
 #include "content/AdsBuilder.h"
 #include "content/EncyclopediaBuilder.h"
 #include "content/MenuWidgets.h"
+#include "content/SceneSounds.h"
 #include "content/ShopBuilder.h"
 #include "content/UpgradeScreenBuilder.h"
 #include "content/WidgetKit.h"
@@ -221,6 +222,7 @@ void BuildWorldMap() {
     ui->shop = shop;
     ui->comingSoon = BuildComingSoon(canvas);
     BuildVideoAdsPopup(canvas, video);  // last, so the reward shows above everything
+    MakeSceneMusic("bgm_world_map");
 }
 
 }  // namespace

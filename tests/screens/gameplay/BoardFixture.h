@@ -100,7 +100,7 @@ protected:
     bool StarShown(size_t i) const { return board->stars[i].Get()->activeSelf(); }
     static int Played(const std::string& clip) {
         const auto& h = engine::Audio::Silent()->History();
-        return static_cast<int>(std::count(h.begin(), h.end(), clip));
+        return static_cast<int>(std::count(h.begin(), h.end(), std::string_view(clip)));
     }
 
     Gameplay::UIManager* hud = nullptr;
