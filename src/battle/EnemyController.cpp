@@ -48,6 +48,19 @@ std::string_view EnemyController::AnimationStateName(AnimationState s) {
     return "None";
 }
 
+void EnemyController::ReadRow(const Data::CSVTable& table, size_t row) {
+    using Data::CSVReader;
+    id = CSVReader::Int(table, row, "id");
+    myName = CSVReader::Text(table, row, "name");
+    totalHealthPoint = CSVReader::Float(table, row, "health");
+    originSpeed = CSVReader::Scaled(table, row, "speed", 40);
+    goldBonus = CSVReader::Int(table, row, "value");
+    life = CSVReader::Int(table, row, "life");
+    description = CSVReader::Text(table, row, "description");
+    gemDrop = CSVReader::Int(table, row, "gem_drop");
+    dropRate = CSVReader::Int(table, row, "percent_drop");
+}
+
 void EnemyController::Awake() {
     go().tag = Constant::Tag::Enemy;
     status.reserve(kStatusReserve);
