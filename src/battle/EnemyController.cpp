@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/DamageLedger.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "engine/GameObject.h"
@@ -179,7 +180,9 @@ void EnemyController::Push() {
 
 void EnemyController::TakeDamage(float healthPoint) {
     if (currentHealthPoint <= 0) return;
+    const float before = currentHealthPoint;
     currentHealthPoint = std::clamp(currentHealthPoint - healthPoint, 0.0f, std::max(totalHealthPoint, 0.0f));
+    Gameplay::DamageLedger::Record(before - currentHealthPoint);
     if (engine::ui::Image* bar = healthBar.Get()) {
         bar->SetFillAmount(totalHealthPoint > 0 ? currentHealthPoint / totalHealthPoint : 0);
     }

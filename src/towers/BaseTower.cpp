@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/DamageLedger.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -22,7 +23,10 @@ void BaseTower::Init() {
 }
 
 void BaseTower::Attack() {
-    if (EnemyController* target = currentTarget.Get()) target->TakeDamage(damage);
+    if (EnemyController* target = currentTarget.Get()) {
+        Gameplay::DamageLedger::Scope source(Gameplay::DamageLedger::TowerGroup(level), id);
+        target->TakeDamage(damage);
+    }
 }
 
 EnemyController* BaseTower::FindTarget() {
