@@ -1,6 +1,8 @@
 #include "app/core/ReferencePlayer.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -25,6 +27,8 @@ constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
 constexpr double kThreatDistance = 3.5;
 constexpr double kThreatHealth = 400;
 constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
+// Gold saved for the main tower once this share of its price is in hand.
+constexpr double kSaveForMainShare = 0.6;
 
 std::string Fmt(double v) {
     char buf[32];
@@ -143,6 +147,8 @@ ReferencePlayer::ReferencePlayer(Hands hands, BuildOrder order)
     : hands_(std::move(hands)), order_(std::move(order)) {}
 
 bool ReferencePlayer::Act(const std::string& script) {
+    if (hands_.trace)
+        hands_.trace(fmt::format("[{} gold {}] {}", Val(view_, "tick", 0LL), Gold(view_), script));
     const bool ok = hands_.act(script);
     view_ = hands_.look();
     return ok;
@@ -403,6 +409,7 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
         slotKind_[i] = order_.kinds.empty() ? 0 : order_.kinds[i % order_.kinds.size()];
     plan_ = order_.idle ? decltype(plan_){} : Plan(order_, static_cast<int>(points_.size()));
     next_ = 0;
+    mainPending_ = false;
     itemWave_ = {-2, -2};
     seenKinds_ = 0;
     itemUnusable_ = {false, false};
@@ -413,9 +420,27 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
     result_.totalHealth = Val(At(view_, "mission"), "totalHealth", 0);
     result_.waves = Val(At(view_, "mission"), "totalWave", 0);
 
+    // The plan in order, each step waiting for its gold; the main tower, once its turn has come,
+    // is bought as soon as the gold allows, and saved for only once it is within reach.
     auto spend = [&] {
-        while (next_ < plan_.size() && TryStep(plan_[next_]))
+        for (;;) {
+            if (mainPending_) {
+                if (TryStep({-1, 0})) {
+                    mainPending_ = false;
+                    continue;
+                }
+                const auto price = prices_.find(1000 + (order_.mainTower + 1) * 100);
+                if (price == prices_.end() || Gold(view_) >= kSaveForMainShare * price->second) break;
+            }
+            if (next_ >= plan_.size()) break;
+            if (plan_[next_][0] < 0) {
+                mainPending_ = true;
+                ++next_;
+                continue;
+            }
+            if (!TryStep(plan_[next_])) break;
             ++next_;
+        }
     };
     spend();
     CloseMenu();
