@@ -9,7 +9,7 @@
 #include "screens/gameplay/QuitPopupController.h"
 #include "screens/gameplay/RestartPopupController.h"
 #include "screens/gameplay/UIManager.h"
-#include "screens/shop/ShopPopupController.h"
+#include "screens/gameplay/shop/ShopPopupController.h"
 #include "towers/TowerOption.h"
 
 namespace Gameplay {

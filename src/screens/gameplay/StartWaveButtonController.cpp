@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/UISoundManager.h"
 #include "battle/GameplayManager.h"
 #include "data/GameData.h"
 #include "engine/Animator.h"
@@ -23,6 +24,7 @@ void StartWaveButtonController::OnClick() {
     Data::GameData& g = Data::GameData::Instance();
     g.SetGold(std::max(0, g.Gold() + bonus));
     UIManager::Instance()->SetCrystal(g.Gold());
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 void StartWaveButtonController::Update() {
