@@ -10,6 +10,7 @@
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
 #include "content/HudBuilder.h"
+#include "content/ItemTemplates.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
 #include "content/SceneSounds.h"
@@ -17,6 +18,7 @@
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
+#include "effects/ItemSpawner.h"
 #include "data/ReadMapData.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
@@ -87,6 +89,7 @@ void BuildGameplay() {
     BuildTowerMenu();  // the radial menu and its board, over the HUD and under the popups
     w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
+    w.CreateObject("ItemSpawner")->AddComponent<Unit::Item::ItemSpawner>();
     BuildWarmUp();
     w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
     MakeBattleSoundPlayers();
@@ -99,6 +102,8 @@ void RegisterGameplayScene() {
     RegisterMapTemplates();
     WireTowerPools();
     WireBulletPools();
+    RegisterItemTemplates();
+    WireItemPools();
     // Set again on every registration: tests clear the hooks between runs.
     Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
     Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };

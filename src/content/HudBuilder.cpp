@@ -2,6 +2,7 @@
 
 #include "battle/CameraController.h"
 #include "content/EndBoardBuilder.h"
+#include "content/ItemBarBuilder.h"
 #include "content/PausePopupsBuilder.h"
 #include "content/ShopBuilder.h"
 #include "content/WidgetKit.h"
@@ -134,6 +135,7 @@ void BuildBattlePopups(Gameplay::UIManager& hud, CameraController* camera) {
     BuildPausePopups(canvas, hud, board);
     ShopPopupController* shop = BuildShopPopup(canvas, true);
     board->shop = shop;
+    BuildItemBar(hud, shop);
     BasePopup* held[] = {board, hud.option.Get(), hud.quitPopup.Get(), hud.restartPopup.Get(), shop};
     for (BasePopup* p : held) {
         if (p) p->camCon = camera;

@@ -17,6 +17,7 @@ class QuitPopupController;
 class RestartPopupController;
 class ButtonPauseController;
 class EndGameBoard;
+class MoreItemPopupController;
 
 // The battle scene's interface: head-up texts, the start-wave button, the pause button with its
 // popups, and the end board.
@@ -36,6 +37,8 @@ public:
     engine::Ref<ButtonPauseController> buttonPause;
     engine::ObjectRef buttonStartWave;
     engine::Ref<EndGameBoard> endGameBoard;
+    engine::Ref<MoreItemPopupController> moreItem;
+    engine::Ref<BasePopup> unitInfomation;
 
     void SetTextMissionName(int missionId);
     void SetTextWaveStatus(int currentWave, int totalWave);
@@ -49,6 +52,11 @@ public:
     void HideQuitPopup();
     void ShowRestartPopup();
     void HideRestartPopup();
+    void ShowMoreItemPopup();
+    void HideMoreItemPopup();
+    void OnClickButtonMoreItem();
+    void ShowUnitInfoPopup();
+    void HideUnitInfoPopup();
     void ShowVictoryBoard(int star);
     void ShowDefeatBoard();
     void Reset();
