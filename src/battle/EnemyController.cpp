@@ -63,6 +63,7 @@ void EnemyController::ReadRow(const Data::CSVTable& table, size_t row) {
 
 void EnemyController::Awake() {
     go().tag = Constant::Tag::Enemy;
+    status.reserve(kStatusReserve);
     // A fresh copy is alive even when its template did not say so.
     go().SetLayer(kAliveLayer);
     if (engine::ui::Text* text = gemText.Get()) {

@@ -17,6 +17,7 @@
 #include "screens/gameplay/ItemButton.h"
 #include "screens/gameplay/MoreItemPopupController.h"
 #include "screens/gameplay/UIManager.h"
+#include "screens/gameplay/shop/ShopPopupController.h"
 #include "widgets/ButtonFrame.h"
 
 namespace content {

@@ -119,6 +119,8 @@ void BaseTower::OnDisable() {
     // A tower out of play never attacks; its reload and the kinds' timers go with it (the engine
     // drops them too), and whoever is in sight now is forgotten.
     canAttack = false;
+    // A web riding on it goes back to its pool with it; the tower comes back unwebbed.
+    isDisable = false;
     CancelInvoke();
     currentTarget.Reset();
     enemyInSight.clear();
