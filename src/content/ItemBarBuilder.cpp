@@ -46,9 +46,9 @@ GameObject* BuildCover() {
     GameObject* cover = StretchedWidget("cover", Canvas("CoverCanvas", kCoverOrder));
     cover->tag = Gameplay::ItemButton::kCoverTag;
     AddImage(cover, "", true)->color = Color(0.06f, 0.12f, 0.24f, 0.22f);
-    GameObject* hintBox = Widget("hint", cover, {0.5f, 1}, {0, -150}, {1100, 86});
+    GameObject* hintBox = Widget("hint", cover, {0.5f, 1}, {0, -290}, {1000, 86});
     AddImage(hintBox, "UI/hud_badge")->color = Color(1, 1, 1, 0.9f);
-    auto* hint = AddText(hintBox, "Touch the field, slide, lift to drop", 44, Color::FromRgb(0xfff4c8));
+    auto* hint = AddText(hintBox, "Touch the field, slide, lift to drop", 42, Color::FromRgb(0xfff4c8));
     hint->raycastTarget = false;
     cover->SetActive(false);
     return cover;

@@ -180,10 +180,11 @@ def freeze():
   <ellipse cx="75" cy="128" rx="36" ry="8" fill="#000000" fill-opacity="0.22"/>
   <circle cx="75" cy="70" r="{g}" fill="url(#aura)"/>
   <g stroke="#1f5f99" stroke-width="4" stroke-linejoin="round" fill="url(#ice)">
-    <path d="M75 22 L88 62 L75 112 L62 62 Z"/>
-    <path d="M33 46 L70 64 L117 94 L80 76 Z" transform="rotate(0 75 67)"/>
-    <path d="M117 46 L80 64 L33 94 L70 76 Z"/>
+    <path d="M75 20 L87 70 L75 120 L63 70 Z" transform="rotate(60 75 70)"/>
+    <path d="M75 20 L87 70 L75 120 L63 70 Z" transform="rotate(-60 75 70)"/>
+    <path d="M75 20 L87 70 L75 120 L63 70 Z"/>
   </g>
+  <circle cx="75" cy="70" r="9" fill="#ffffff" stroke="#1f5f99" stroke-width="3"/>
   <path d="M70 34 L66 60" stroke="#ffffff" stroke-opacity="0.7" stroke-width="4" stroke-linecap="round"/>
 """
     for i, (a, g) in enumerate(((0.7, 50), (0.95, 60))):
@@ -201,8 +202,8 @@ def freeze():
                           f'stroke="#ffffff" stroke-opacity="{op:.2f}" stroke-width="3" stroke-linecap="round"/>')
         body = f"""  <defs>
     <radialGradient id="frost" cx="50%" cy="50%" r="50%">
-      <stop offset="0%" stop-color="#ffffff" stop-opacity="{0.2 * op:.2f}"/>
-      <stop offset="70%" stop-color="#a8e6ff" stop-opacity="{0.45 * op:.2f}"/>
+      <stop offset="0%" stop-color="#ffffff" stop-opacity="{0.35 * op:.2f}"/>
+      <stop offset="70%" stop-color="#a8e6ff" stop-opacity="{0.7 * op:.2f}"/>
       <stop offset="100%" stop-color="#5ab8f0" stop-opacity="0"/>
     </radialGradient>
   </defs>
@@ -211,7 +212,7 @@ def freeze():
   <path d="M150 {150 - 40 * (1 - t) - 14:.1f} L{162 - 6 * t:.1f} 150 L150 {150 + 40 * (1 - t) + 14:.1f} L{138 + 6 * t:.1f} 150 Z" fill="#c9f0ff" fill-opacity="{op:.2f}" stroke="#1f5f99" stroke-opacity="{op:.2f}" stroke-width="4" stroke-linejoin="round"/>
 """ + "\n".join(flakes) + "\n"
         write(f"Items/freeze_go_{i}", 300, 300, body, f"The freeze going off, frame {i}: a ring of frost spreading over the field.")
-    body = """  <circle cx="150" cy="150" r="140" fill="#bfeaff" fill-opacity="0.18" stroke="#e6f8ff" stroke-opacity="0.45" stroke-width="4" stroke-dasharray="22 10"/>
+    body = """  <circle cx="150" cy="150" r="140" fill="#bfeaff" fill-opacity="0.3" stroke="#e6f8ff" stroke-opacity="0.6" stroke-width="5" stroke-dasharray="22 10"/>
 """
     write("Items/freeze_frost", 300, 300, body, "The frost left on the field while the freeze lingers.")
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/core/ItemUseDump.h"
 #include "app/core/StateDump.h"
 #include "battle/CameraController.h"
 #include "battle/EnemyController.h"
@@ -45,6 +46,7 @@ Json Battle() {
     const char* outcome = Gameplay::GameplayManager::OutcomeName(m->GetOutcome());
     j["outcome"] = outcome ? Json(outcome) : Json();
     j["stars"] = m->StarRate();
+    j["itemUse"] = ItemUseDump();
     return j;
 }
 
