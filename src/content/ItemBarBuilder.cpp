@@ -27,8 +27,8 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr float kMargin = 24;
-constexpr float kRound = 150;   // the bar's button
-constexpr float kSlot = 170;    // one item button
+constexpr float kRound = 150;  // the bar's button
+constexpr float kSlot = 170;   // one item button
 constexpr float kGap = 18;
 // Under the HUD, so a touch on any other control is not a touch on the field.
 constexpr int kCoverOrder = -1;
@@ -56,8 +56,8 @@ GameObject* BuildCover() {
 
 Gameplay::ItemButton* BuildSlot(GameObject* bar, int i, GameObject* cover, ShopPopupController* shop) {
     const std::string name = "itemBtn" + std::to_string(i);
-    GameObject* b = Widget(name.c_str(), bar, {0, 0.5f}, {kGap + kSlot / 2 + i * (kSlot + kGap), 0},
-                           {kSlot, kSlot});
+    GameObject* b =
+        Widget(name.c_str(), bar, {0, 0.5f}, {kGap + kSlot / 2 + i * (kSlot + kGap), 0}, {kSlot, kSlot});
     auto* image = AddImage(b, "UI/items/button_locked", true);
     b->AddComponent<engine::ui::Button>();
     GameObject* box = Widget("textBox", b, {0.5f, 0}, {0, 4}, {110, 48});
@@ -84,8 +84,8 @@ void BuildItemBar(Gameplay::UIManager& hud, ShopPopupController* shop) {
     GameObject* cover = BuildCover();
     GameObject* canvas = Canvas("ItemCanvas", kItemBarOrder);
 
-    GameObject* open = Widget("buttonMoreItem", canvas, {0, 0}, {kMargin + kRound / 2, kMargin + 40 + kRound / 2},
-                              {kRound, kRound});
+    GameObject* open = Widget("buttonMoreItem", canvas, {0, 0},
+                              {kMargin + kRound / 2, kMargin + 40 + kRound / 2}, {kRound, kRound});
     AddImage(open, "UI/button_round_normal", true);
     open->AddComponent<engine::ui::Button>();
     auto* frame = open->AddComponent<ButtonFrame>();

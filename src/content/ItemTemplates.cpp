@@ -62,7 +62,8 @@ GameObject* BuildMeteor(std::string_view path) {
     meteor->id = BulletId::kMeteor;
     meteor->myRender = rock;
     meteor->myParticle = trail;
-    if (GameObject* blast = engine::Templates::Get(Constant::PrefabPath::Explosion(ExplosionId::kMeteorBlast)))
+    if (GameObject* blast =
+            engine::Templates::Get(Constant::PrefabPath::Explosion(ExplosionId::kMeteorBlast)))
         meteor->myExplode = blast->GetComponent<Unit::Explosion::BaseExplosion>();
     return root;
 }

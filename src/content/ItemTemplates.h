@@ -14,7 +14,7 @@ constexpr int kMeteorShower = 0;
 constexpr int kFreeze = 1;
 }  // namespace ItemId
 
-constexpr float kFreezeRadius = 1.5f;  // world units: the freeze's area
+constexpr float kFreezeRadius = 1.5f;     // world units: the freeze's area
 constexpr float kFreezeSlowScale = 0.7f;  // enemies keep 30 % of their speed
 
 // The item of that id (its table row fills the numbers later).

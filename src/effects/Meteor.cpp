@@ -18,10 +18,9 @@ void Meteor::Init() {
     if (engine::SpriteRenderer* r = myRender.Get()) r->SetEnabled(true);
     if (engine::ParticleEmitter* p = myParticle.Get()) p->Play();
     // Falling, it gathers speed.
-    engine::Motions()
-        .Move(&go(), des, kFallSeconds)
-        .SetEase(engine::EaseType::InQuad)
-        .OnComplete([this] { OnContactGround(); });
+    engine::Motions().Move(&go(), des, kFallSeconds).SetEase(engine::EaseType::InQuad).OnComplete([this] {
+        OnContactGround();
+    });
 }
 
 void Meteor::OnContactGround() {

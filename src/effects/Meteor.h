@@ -19,10 +19,10 @@ public:
     static constexpr float kHideDelay = 0.5f;  // the blast shows before the meteor is returned
     static constexpr engine::Vec3 kFallFrom{5, 16, 0};
 
-    engine::Vec3 des{};                                        // where it lands
-    engine::Ref<engine::SpriteRenderer> myRender;              // the rock
-    engine::Ref<engine::ParticleEmitter> myParticle;           // its fiery trail
-    engine::Ref<Unit::Explosion::BaseExplosion> myExplode;     // the blast's template
+    engine::Vec3 des{};                                     // where it lands
+    engine::Ref<engine::SpriteRenderer> myRender;           // the rock
+    engine::Ref<engine::ParticleEmitter> myParticle;        // its fiery trail
+    engine::Ref<Unit::Explosion::BaseExplosion> myExplode;  // the blast's template
     float damage = 0;
     float range = 0;  // blast radius
 

@@ -139,7 +139,8 @@ TEST(ItemScriptTest, LockedAndEmptySlotsIgnoreTapsAndAnEmptyStockOpensTheShop) {
     for (const Case& c : cases) {
         cktest::ScriptedGame game(14, c.mission);
         ASSERT_TRUE(game.Booted());
-        ASSERT_TRUE(game.Do(std::string(kOpenBar) + "tap-name moreItem/itemBtn" + std::to_string(c.slot) + "\n"));
+        ASSERT_TRUE(
+            game.Do(std::string(kOpenBar) + "tap-name moreItem/itemBtn" + std::to_string(c.slot) + "\n"));
         Gameplay::ItemButton* b = Slot(c.slot);
         EXPECT_EQ(b->IsLocked(), c.locked) << c.mission << "/" << c.slot;
         EXPECT_EQ(b->IsSelect(), !c.locked) << c.mission << "/" << c.slot;
@@ -203,13 +204,15 @@ TEST(ItemScriptTest, TheFreezeSlowsOnlyOnceItGoesOffAndMeetsStrongerAndEqualSlow
 TEST(ItemScriptTest, ARestartTakesEveryItemOffTheFieldOnce) {
     cktest::ScriptedGame game(17, kItemMission);
     ASSERT_TRUE(game.Booted());
-    ASSERT_TRUE(game.Do(std::string(kOpenBar) + "tap-name moreItem/itemBtn0\npress 1024 576\nrelease\n"
+    ASSERT_TRUE(game.Do(std::string(kOpenBar) +
+                        "tap-name moreItem/itemBtn0\npress 1024 576\nrelease\n"
                         "tap-name moreItem/itemBtn1\npress 600 500\nrelease\nwait 0.2\n"));
     EXPECT_EQ(ItemUse(game)["live"].size(), 2u);
     auto* pool = Unit::Item::ItemSpawner::Instance();
     const size_t idleMeteor = pool->IdleCount(0), idleFreeze = pool->IdleCount(1);
-    ASSERT_TRUE(game.Do("tap-name buttonPause\ntap-name option/ButtonRestart\ntap-name restartPopup/ButtonAccept\n"
-                        "wait 2.5\n"));
+    ASSERT_TRUE(
+        game.Do("tap-name buttonPause\ntap-name option/ButtonRestart\ntap-name restartPopup/ButtonAccept\n"
+                "wait 2.5\n"));
     EXPECT_TRUE(ItemUse(game)["live"].empty());
     EXPECT_EQ(pool->IdleCount(0), idleMeteor + 1);
     EXPECT_EQ(pool->IdleCount(1), idleFreeze + 1);

@@ -37,6 +37,11 @@ void ItemButton::SetPicture(const std::string& sprite) {
 
 void ItemButton::SetCover(bool shown) {
     if (engine::GameObject* c = cover.Get()) c->SetActive(shown);
+    SetAiming(shown || targeting);
+}
+
+void ItemButton::SetAiming(bool aiming) {
+    if (CameraController* cam = CameraController::Instance()) cam->itemAiming = aiming;
 }
 
 void ItemButton::Start() {
@@ -124,6 +129,7 @@ void ItemButton::Release() {
     temp.Reset();
     isSelect = false;
     targeting = false;
+    SetAiming(false);
     engine::Log::Info("item dropped");
     if (const Unit::Item::BaseItem* item = myItem.Get()) SetPicture(item->normalSprite);
     if (int* stock = Stock()) {

@@ -51,6 +51,7 @@ public:
 private:
     void SetPicture(const std::string& sprite);
     void SetCover(bool shown);
+    static void SetAiming(bool aiming);
     void FollowPointer();
     void Release();
     int* Stock() const;

@@ -12,6 +12,7 @@
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
 #include "screens/gameplay/RestartPopupController.h"
+#include "towers/UnitInfomationController.h"
 
 namespace Gameplay {
 namespace {
@@ -130,6 +131,7 @@ void UIManager::ShowDefeatBoard() {
 
 void UIManager::Reset() {
     HideMoreItemPopup();
+    HideUnitInfoPopup();
     HideOptionPopup();
     HideQuitPopup();
     HideRestartPopup();

@@ -10,6 +10,10 @@ namespace engine::ui {
 class Text;
 }
 
+namespace Unit::Tower {
+class UnitInfomationController;
+}
+
 namespace Gameplay {
 
 class OptionController;
@@ -38,7 +42,7 @@ public:
     engine::ObjectRef buttonStartWave;
     engine::Ref<EndGameBoard> endGameBoard;
     engine::Ref<MoreItemPopupController> moreItem;
-    engine::Ref<BasePopup> unitInfomation;
+    engine::Ref<Unit::Tower::UnitInfomationController> unitInfomation;
 
     void SetTextMissionName(int missionId);
     void SetTextWaveStatus(int currentWave, int totalWave);
