@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/DamageLedger.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ApplicationEvent.h"
+#include "foundation/Balance.h"
 #include "foundation/Constant.h"
 #include "screens/gameplay/UIManager.h"
 
@@ -179,7 +181,9 @@ void EnemyController::Push() {
 
 void EnemyController::TakeDamage(float healthPoint) {
     if (currentHealthPoint <= 0) return;
+    const float before = currentHealthPoint;
     currentHealthPoint = std::clamp(currentHealthPoint - healthPoint, 0.0f, std::max(totalHealthPoint, 0.0f));
+    Gameplay::DamageLedger::Record(before - currentHealthPoint);
     if (engine::ui::Image* bar = healthBar.Get()) {
         bar->SetFillAmount(totalHealthPoint > 0 ? currentHealthPoint / totalHealthPoint : 0);
     }
@@ -192,11 +196,12 @@ void EnemyController::TakeDamage(float healthPoint) {
 
     if (engine::Random::Range(0, 100) < dropRate) {
         PlayGemText();
-        if (auto* manager = Gameplay::GameplayManager::Existing()) manager->gemEarned += gemDrop;
+        if (auto* manager = Gameplay::GameplayManager::Existing())
+            manager->gemEarned = Balance::AddWithin(manager->gemEarned, gemDrop, 0, INT32_MAX);
     }
     isMoving = false;
     GameData& g = GameData::Instance();
-    g.SetGold(g.Gold() + goldBonus);
+    g.SetGold(Balance::AddWithin(g.Gold(), goldBonus, 0, Balance::kMaxGold));
     if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);

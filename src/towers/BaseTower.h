@@ -17,7 +17,7 @@ namespace Unit::Tower {
 // Base of every tower, regular or main: identity, the values the tower tables write into its
 // template, the enemies inside its range and the rule that picks one of them, and the reload
 // cycle that calls the kind's attack. Kinds replace Attack and, where they must, the cycle.
-// `isDisable` (held by a web) comes from WebTarget.
+// `isDisable` (held by a web) and the table row reading come from WebTarget.
 class BaseTower : public engine::ComponentT<BaseTower, Unit::Enemy::WebTarget> {
     CK_METHODS(BaseTower, engine::Component, CK_METHOD(BaseTower, ReadyToAttack))
 
