@@ -47,6 +47,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.checkContent = true;
         } else if (a == "-q" || a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "-r" || a == "--resolution") {
             if (!value(v)) break;
             size_t x = v.find_first_of("xX");
@@ -115,6 +117,8 @@ std::string HelpText() {
            "      --ticks N           headless runs without a script: stop after N ticks\n"
            "      --check-content     check every table, map, animation, sprite and sound; exit 1 on "
            "problems\n"
+           "      --stats             at exit, print frame times and the time to the menu, a line "
+           "each\n"
            "  -q, --quiet             keep information lines off the console\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n";
