@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/DamageLedger.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ApplicationEvent.h"
+#include "foundation/Balance.h"
 #include "foundation/Constant.h"
 #include "screens/gameplay/UIManager.h"
 
@@ -48,8 +50,22 @@ std::string_view EnemyController::AnimationStateName(AnimationState s) {
     return "None";
 }
 
+void EnemyController::ReadRow(const Data::CSVTable& table, size_t row) {
+    using Data::CSVReader;
+    id = CSVReader::Int(table, row, "id");
+    myName = CSVReader::Text(table, row, "name");
+    totalHealthPoint = CSVReader::Float(table, row, "health");
+    originSpeed = CSVReader::Scaled(table, row, "speed", 40);
+    goldBonus = CSVReader::Int(table, row, "value");
+    life = CSVReader::Int(table, row, "life");
+    description = CSVReader::Text(table, row, "description");
+    gemDrop = CSVReader::Int(table, row, "gem_drop");
+    dropRate = CSVReader::Int(table, row, "percent_drop");
+}
+
 void EnemyController::Awake() {
     go().tag = Constant::Tag::Enemy;
+    status.reserve(kStatusReserve);
     // A fresh copy is alive even when its template did not say so.
     go().SetLayer(kAliveLayer);
     if (engine::ui::Text* text = gemText.Get()) {
@@ -165,7 +181,9 @@ void EnemyController::Push() {
 
 void EnemyController::TakeDamage(float healthPoint) {
     if (currentHealthPoint <= 0) return;
+    const float before = currentHealthPoint;
     currentHealthPoint = std::clamp(currentHealthPoint - healthPoint, 0.0f, std::max(totalHealthPoint, 0.0f));
+    Gameplay::DamageLedger::Record(before - currentHealthPoint);
     if (engine::ui::Image* bar = healthBar.Get()) {
         bar->SetFillAmount(totalHealthPoint > 0 ? currentHealthPoint / totalHealthPoint : 0);
     }
@@ -178,11 +196,12 @@ void EnemyController::TakeDamage(float healthPoint) {
 
     if (engine::Random::Range(0, 100) < dropRate) {
         PlayGemText();
-        if (auto* manager = Gameplay::GameplayManager::Existing()) manager->gemEarned += gemDrop;
+        if (auto* manager = Gameplay::GameplayManager::Existing())
+            manager->gemEarned = Balance::AddWithin(manager->gemEarned, gemDrop, 0, INT32_MAX);
     }
     isMoving = false;
     GameData& g = GameData::Instance();
-    g.SetGold(g.Gold() + goldBonus);
+    g.SetGold(Balance::AddWithin(g.Gold(), goldBonus, 0, Balance::kMaxGold));
     if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);

@@ -9,15 +9,18 @@
 #include "battle/PrepareObject.h"
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/EffectTemplates.h"
 #include "content/HudBuilder.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
+#include "content/SceneSounds.h"
 #include "content/TowerMenuBuilder.h"
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
 #include "data/ReadMapData.h"
 #include "engine/Camera.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -72,6 +75,7 @@ void BuildWarmUp() {
     for (int id = 0; id < kItemKinds; ++id)
         AddTemplate(prepare->AllItem, Constant::PrefabPath::Item(id));
     AddBulletWarmUp(*prepare);
+    AddEffectWarmUp(*prepare);
 }
 
 // Scene objects wake and start in the order they are made: the HUD exists before anything shows
@@ -87,6 +91,8 @@ void BuildGameplay() {
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
     BuildWarmUp();
     w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
+    MakeBattleSoundPlayers();
+    MakeSceneMusic(BattleMusic(Data::GameData::Instance().MapId));
 }
 
 }  // namespace
@@ -95,8 +101,11 @@ void RegisterGameplayScene() {
     RegisterMapTemplates();
     WireTowerPools();
     WireBulletPools();
+    RegisterEffectTemplates();
+    WireEffectPools();
     // Set again on every registration: tests clear the hooks between runs.
     Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
+    Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };
     Gameplay::BattleHooks::showInterstitialAds = [] {
         if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
     };

@@ -14,6 +14,17 @@ public:
     float skillDamage = 0;
     float skillCooldown = 0;  // seconds between discharges
 
+    // A main tower's row is its mission's; identity and names come from the table's first row.
+    void ReadRow(const Data::CSVTable& table, size_t row) override {
+        using Data::CSVReader;
+        ReadSharedColumns(table, row, 0, false);
+        damage = CSVReader::Float(table, row, "damage");
+        reloadTime = CSVReader::Scaled(table, row, "reload", 1000);
+        skillDamage = CSVReader::Float(table, row, "aoe_damage");
+        skillCooldown = CSVReader::Float(table, row, "cooldown");
+        Init();
+    }
+
 private:
     bool autoCast = false;
     bool canUseSkill = false;

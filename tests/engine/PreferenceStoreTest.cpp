@@ -62,6 +62,7 @@ TEST(PreferenceStore, DamagedFileStartsEmptyAndIsKeptAsideBeforeTheNextWrite) {
         {"string", R"("text")", nullptr},
         {"not UTF-8", "{\"k\":\"\xff\xfe\"}", nullptr},
         {"entry not text", R"({"bad":5,"good":"yes"})", "good"},
+        {"number beyond a double", R"({"bad":1e309})", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
