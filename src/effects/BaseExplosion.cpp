@@ -34,6 +34,7 @@ engine::Routine BaseExplosion::ReturnAfter(engine::Ref<BaseExplosion> self, floa
 
 void BaseExplosion::Init(float dam, float radius) {
     damage = dam;
+    source_ = Gameplay::DamageLedger::Current();
     if (engine::Collider2D* c = circleCollider.Get()) {
         c->SetRadius(radius);
         c->SetEnabled(true);
@@ -53,7 +54,10 @@ void BaseExplosion::PlayExplosion() {
 
 void BaseExplosion::OnTriggerEnter2D(engine::GameObject* other) {
     if (!other || other->tag != Constant::Tag::Enemy) return;
-    if (auto* enemy = other->GetComponent<Unit::Enemy::EnemyController>()) enemy->TakeDamage(damage);
+    if (auto* enemy = other->GetComponent<Unit::Enemy::EnemyController>()) {
+        Gameplay::DamageLedger::Scope source(source_);
+        enemy->TakeDamage(damage);
+    }
 }
 
 void BaseExplosion::DisableCollider() {

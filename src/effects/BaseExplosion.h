@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/DamageLedger.h"
+
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Collider2D.h"
@@ -55,6 +57,8 @@ protected:
     bool armOnEnable_ = false;
     void PlayExplosion();
     engine::Ref<engine::AudioSource> sound_;
+    // Whoever set it off (named at Init), so its harm is counted for them.
+    Gameplay::DamageLedger::Source source_;
 
 private:
     static engine::Routine ReturnAfter(engine::Ref<BaseExplosion> self, float seconds, uint32_t activation);

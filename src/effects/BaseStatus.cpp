@@ -9,6 +9,7 @@
 namespace Unit::Status {
 
 void BaseStatus::Init() {
+    source_ = Gameplay::DamageLedger::Current();
     EnemyController* host = myHost.Get();
     if (!host) {
         StatusSpawner::Instance()->PushStatus(this);

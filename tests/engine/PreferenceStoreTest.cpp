@@ -89,6 +89,20 @@ TEST(PreferenceStore, DamagedFileStartsEmptyAndIsKeptAsideBeforeTheNextWrite) {
     }
 }
 
+TEST(PreferenceStore, ASecondDamageKeepsItsOwnCopyBesideTheFirst) {
+    // A second damaged store once replaced the first copy, and its 9,999 gems with it.
+    cktest::TempDataFolder folder;
+    const std::string first = R"({"user_data":"{\"gem\":9999)";
+    const std::string second = "garbage";
+    for (const std::string& bytes : {first, second}) {
+        folder.Write("preferences.json", bytes);
+        PreferenceStore::Reload();
+        ASSERT_TRUE(PreferenceStore::SetString("k", "v"));
+    }
+    EXPECT_EQ(folder.Read("preferences.json.damaged"), first);
+    EXPECT_EQ(folder.Read("preferences.json.damaged.2"), second);
+}
+
 TEST(PreferenceStore, UnreadableFileIsDamagedToo) {
     cktest::TempDataFolder folder;
     fs::create_directories(folder.File("preferences.json") / "x");
