@@ -57,6 +57,13 @@ public:
     void OnDestroy() override;
 
     void SetState(CAMERA_STATE s) { cameraState = s; }
+    // Where the view's centre may go: `to` kept within the limits (z as the camera's).
+    engine::Vec3 Clamped(engine::Vec3 to) const;
+    // Places the view at once, kept within the limits.
+    void MoveTo(engine::Vec3 to);
+    // Eases the view from `from` to `to` (within the limits) over real seconds, so it moves
+    // while the game is paused too; a drag or a pinch takes over from it.
+    void GlideTo(engine::Vec3 from, engine::Vec3 to, float seconds);
     // An open popup holds the camera in its UI state; hiding any popup frees it.
     void PopupShown() override { SetState(CAMERA_STATE::UI); }
     void PopupHidden() override { SetState(CAMERA_STATE::FREE); }
