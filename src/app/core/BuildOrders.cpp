@@ -18,7 +18,7 @@ BuildOrder Mixed(std::string name, BuildOrder::Shape shape, std::vector<int> kin
     o.kinds = std::move(kinds);
     o.forks = forks;
     o.mainTower = mainTower;
-    o.mainTowerAfter = 6;
+    o.mainTowerAfter = 4;
     return o;
 }
 
