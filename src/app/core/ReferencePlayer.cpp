@@ -438,7 +438,8 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
     result_.totalHealth = Val(At(view_, "mission"), "totalHealth", 0);
     result_.waves = Val(At(view_, "mission"), "totalWave", 0);
 
-    // The plan in order, each step waiting for its gold (the main tower's too).
+    // The plan in order, each step waiting for its gold; the main tower, once its turn has come,
+    // is saved for while the defence holds.
     auto spend = [&] {
         for (;;) {
             if (mainPending_) {
@@ -446,7 +447,8 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
                     mainPending_ = false;
                     continue;
                 }
-                break;  // saving for it
+                // Saving for it, unless the keep is losing health this wave: then the towers come first.
+                if (Val(At(view_, "mission"), "health", 0) >= healthAtWaveStart_) break;
             }
             if (next_ >= plan_.size()) break;
             if (plan_[next_][0] < 0) {
