@@ -1,6 +1,7 @@
 #include "app/core/ContentWiring.h"
 
 #include "app/core/BattleDump.h"
+#include "app/core/BotDump.h"
 #include "app/core/ContentCheck.h"
 #include "app/core/Game.h"
 #include "app/core/MenuDump.h"
@@ -24,6 +25,7 @@ void InstallContent() {
     });
     RegisterBattleDump();
     RegisterMenuDump();
+    RegisterBotDump();
     RegisterMetaDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });
     ScriptRunner::SetLocator([](std::string_view name) -> std::optional<engine::Vec2> {

@@ -1,0 +1,106 @@
+#include "effects/Phoenix.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/MotionSystem.h"
+#include "engine/Scheduler.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
+#include "foundation/Constant.h"
+#include "towers/RaTower.h"
+
+namespace Unit::Bullet {
+
+void Phoenix::Awake() {
+    enemy.reserve(kMostAimed);
+    points_.reserve(kMostAimed + 2);
+    sound_ = go().GetComponent<engine::AudioSource>();
+}
+
+void Phoenix::Start() {
+    if (auto* trail = go().GetComponent<engine::TrailRenderer>()) {
+        trail->sortingLayer = engine::SpriteRenderer::kBulletLayer;
+        trail->sortingOrder = -1;
+    }
+}
+
+Unit::Tower::RaTower* Phoenix::Tower() const {
+    return dynamic_cast<Unit::Tower::RaTower*>(myTower.Get());
+}
+
+void Phoenix::Upright() {
+    go().localRotation = 0;
+    go().localScale.x = std::fabs(go().localScale.x);
+}
+
+void Phoenix::Init() {
+    Upright();
+    if (engine::Animator* anim = myAnimator.Get()) anim->Play("fly_up");
+}
+
+void Phoenix::UseSkill() {
+    usingSkill = true;
+    engine::Routines().Run(Swoop(engine::Ref<Phoenix>(this)), engine::Segment::Update, "phoenix", &go());
+}
+
+engine::Routine Phoenix::Swoop(engine::Ref<Phoenix> ref) {
+    Phoenix* bird = ref.Get();
+    Unit::Tower::RaTower* tower = bird ? bird->Tower() : nullptr;
+    if (!bird || !tower) co_return;
+    if (engine::Animator* anim = bird->myAnimator.Get()) anim->Play("idle");
+    bird->enemy.clear();
+    bird->points_.clear();
+    const size_t inSight = tower->enemyInSight.size();
+    const size_t k = inSight > 4 ? kMostAimed : inSight;
+    for (size_t i = 0; i < k; ++i) {
+        const engine::Ref<Unit::Enemy::EnemyController>& e = tower->enemyInSight[i];
+        if (const Unit::Enemy::EnemyController* foe = e.Get()) bird->points_.push_back(foe->go().Position());
+        bird->enemy.push_back(e);
+    }
+    const engine::GameObject* fire = tower->firePoint.Get();
+    const engine::GameObject* perch = tower->watchPoint.Get();
+    bird->points_.push_back(fire ? fire->Position() : tower->go().Position());
+    bird->points_.push_back(perch ? perch->Position() : bird->go().Position());
+    engine::Motions()
+        .PathAtSpeed(&bird->go(), bird->points_, bird->speed)
+        .SetOrientation(engine::PathOrientation::SideScroller2D)
+        .OnComplete([ref] {
+            if (Phoenix* b = ref.Get()) b->OnCompleteSkill();
+        });
+    if (engine::AudioSource* s = bird->sound_.Get()) s->Play();
+    co_return;
+}
+
+void Phoenix::OnCompleteSkill() {
+    usingSkill = false;
+    Upright();
+    if (engine::Animator* anim = myAnimator.Get()) anim->Play("fly_fast");
+}
+
+void Phoenix::Reset() {
+    engine::Motions().Kill(&go());
+    usingSkill = false;
+    enemy.clear();
+    if (const Unit::Tower::RaTower* tower = Tower()) {
+        if (const engine::GameObject* perch = tower->watchPoint.Get()) go().SetPosition(perch->Position());
+    }
+    Upright();
+}
+
+void Phoenix::OnTriggerEnter2D(engine::GameObject* other) {
+    if (!usingSkill || !other || other->tag != Constant::Tag::Enemy) return;
+    if (auto* foe = other->GetComponent<Unit::Enemy::EnemyController>()) Burn(*foe);
+}
+
+void Phoenix::Burn(Unit::Enemy::EnemyController& target) const {
+    (void)target;
+}
+
+void Phoenix::RemapReferences(engine::RefRemapper& remap) {
+    remap(myTower);  // set on the tower's template, inside its hierarchy
+    remap(myAnimator);
+    remap(enemy);
+}
+
+}  // namespace Unit::Bullet
