@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "widgets/PopupCamera.h"
 
 namespace engine {
 class Camera;
@@ -11,7 +12,7 @@ class Camera;
 // bounds, and tells every touch handler what a tap means now through its state. It reads real
 // input every frame, whatever the time scale, so the field can be looked over while frozen.
 // Sits on the object of the camera it moves.
-class CameraController : public engine::ComponentT<CameraController> {
+class CameraController : public engine::ComponentT<CameraController>, public PopupCamera {
 public:
     CK_CLASS_NAME(CameraController);
     enum class CAMERA_STATE { FREE = 0, MOVE = 1, ZOOM = 2, TARGET = 3, SELECT = 4, UI = 5 };
@@ -52,6 +53,9 @@ public:
     void OnDestroy() override;
 
     void SetState(CAMERA_STATE s) { cameraState = s; }
+    // An open popup holds the camera in its UI state; hiding any popup frees it.
+    void PopupShown() override { SetState(CAMERA_STATE::UI); }
+    void PopupHidden() override { SetState(CAMERA_STATE::FREE); }
 
     float TopLimit() const { return topLimit; }
     float BottomLimit() const { return bottomLimit; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "audio/BGMController.h"
 #include "battle/BattleHooks.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemySpawner.h"
@@ -250,6 +251,8 @@ engine::Routine GameplayManager::PushObjects() {
     CallHook(BattleHooks::pushExplosions);
     CallHook(BattleHooks::pushItems);
     CallHook(BattleHooks::reloadItemPopup);
+    // The new attempt has its music again once the end board's fade has run.
+    if (BGMController* music = BGMController::Current()) music->PlayAgain();
     gemEarned = 0;
     earlyGoldBonus = 0;
     outcome_ = Outcome::None;

@@ -3,8 +3,6 @@
 #include "ads/AdsManagerGame.h"
 #include "ads/AdsSettings.h"
 #include "ads/ManagerAdsInGame.h"
-#include "ads/VideoAdsPopup.h"
-#include "ads/VideoButton.h"
 #include "content/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -12,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/ButtonFrame.h"
+#include "screens/VideoAdsPopup.h"
+#include "screens/VideoButton.h"
+#include "widgets/ButtonFrame.h"
 
 namespace content {
 namespace {

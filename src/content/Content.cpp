@@ -6,6 +6,7 @@
 #include "content/GameplayScene.h"
 #include "content/InterfaceSounds.h"
 #include "content/MainMenuScene.h"
+#include "content/SceneSounds.h"
 #include "content/UnitParameterWiring.h"
 #include "content/UnitTemplates.h"
 #include "content/UpgradeScreenBuilder.h"
@@ -34,6 +35,9 @@ void RegisterAll() {
 void Boot() {
     // The objects that live for the whole run: tables read and the player record read (or made)
     // before the first scene, whichever scene that is.
+    // Listening before anything announces the stored switches, so the mixer follows them from the
+    // first frame.
+    MakeAudioController();
     Data::UnitParameterManager* params = Data::UnitParameterManager::Instance();
     ConfigureUnitParameterManager(*params);
     engine::World::Get().DontDestroyOnLoad(params->gameObject());

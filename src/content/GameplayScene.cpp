@@ -12,12 +12,14 @@
 #include "content/HudBuilder.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
+#include "content/SceneSounds.h"
 #include "content/TowerMenuBuilder.h"
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
 #include "data/ReadMapData.h"
 #include "engine/Camera.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -87,6 +89,8 @@ void BuildGameplay() {
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
     BuildWarmUp();
     w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
+    MakeBattleSoundPlayers();
+    MakeSceneMusic(BattleMusic(Data::GameData::Instance().MapId));
 }
 
 }  // namespace
@@ -97,6 +101,7 @@ void RegisterGameplayScene() {
     WireBulletPools();
     // Set again on every registration: tests clear the hooks between runs.
     Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
+    Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };
     Gameplay::BattleHooks::showInterstitialAds = [] {
         if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
     };

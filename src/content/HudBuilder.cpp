@@ -12,8 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/ButtonFrame.h"
-#include "screens/RisingLabel.h"
 #include "screens/gameplay/ButtonPauseController.h"
 #include "screens/gameplay/EndGameBoard.h"
 #include "screens/gameplay/OptionController.h"
@@ -21,7 +19,9 @@
 #include "screens/gameplay/RestartPopupController.h"
 #include "screens/gameplay/StartWaveButtonController.h"
 #include "screens/gameplay/UIManager.h"
-#include "screens/shop/ShopPopupController.h"
+#include "screens/gameplay/shop/ShopPopupController.h"
+#include "widgets/ButtonFrame.h"
+#include "widgets/RisingLabel.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/MainMenuScene.h"
 
 #include "content/MenuWidgets.h"
+#include "content/SceneSounds.h"
 #include "content/WidgetKit.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -126,6 +127,7 @@ void BuildMainMenu() {
     BuildLogo(canvas);
     BuildButtons(canvas);
     ui->credit = BuildCredits(canvas);
+    MakeSceneMusic("bgm_main_menu");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/ButtonFrame.h"
-#include "screens/PopupTransition.h"
+#include "widgets/ButtonFrame.h"
+#include "widgets/PopupTransition.h"
 
 namespace content {
 

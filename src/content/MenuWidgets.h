@@ -46,7 +46,7 @@ engine::GameObject* CloseButton(const char* name, engine::GameObject* panel);
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
-#include "screens/BasePopup.h"
+#include "widgets/BasePopup.h"
 
 namespace content {
 template <typename P>

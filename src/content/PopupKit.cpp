@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "screens/ButtonFrame.h"
-#include "screens/PopupTransition.h"
+#include "widgets/ButtonFrame.h"
+#include "widgets/PopupTransition.h"
 
 namespace content {
 

@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/Constant.h"
-#include "screens/ButtonFrame.h"
-#include "screens/shop/ItemShopPopupController.h"
-#include "screens/shop/ItemSlot.h"
-#include "screens/shop/ShopPopupController.h"
+#include "screens/gameplay/shop/ItemShopPopupController.h"
+#include "screens/gameplay/shop/ItemSlot.h"
+#include "screens/gameplay/shop/ShopPopupController.h"
+#include "widgets/ButtonFrame.h"
 
 namespace content {
 namespace {

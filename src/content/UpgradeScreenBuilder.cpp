@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progress/ButtonItem.h"
-#include "progress/GroupItem.h"
 #include "progress/ReadUpgrade.h"
-#include "progress/UpgradeController.h"
-#include "screens/BaseButton.h"
-#include "screens/ButtonFrame.h"
-#include "screens/PopupTransition.h"
+#include "screens/worldmap/upgrade/ButtonItem.h"
+#include "screens/worldmap/upgrade/GroupItem.h"
+#include "screens/worldmap/upgrade/UpgradeController.h"
+#include "widgets/BaseButton.h"
+#include "widgets/ButtonFrame.h"
+#include "widgets/PopupTransition.h"
 
 namespace content {
 namespace {

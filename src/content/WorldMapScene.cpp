@@ -3,11 +3,10 @@
 #include <array>
 #include <string>
 
-#include "audio/ButtonMusicController.h"
-#include "audio/ButtonSoundController.h"
 #include "content/AdsBuilder.h"
 #include "content/EncyclopediaBuilder.h"
 #include "content/MenuWidgets.h"
+#include "content/SceneSounds.h"
 #include "content/ShopBuilder.h"
 #include "content/UpgradeScreenBuilder.h"
 #include "content/WidgetKit.h"
@@ -21,11 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Constant.h"
-#include "progress/UpgradeController.h"
-#include "screens/ButtonFrame.h"
 #include "screens/ComingSoonPopup.h"
-#include "screens/PopupTransition.h"
-#include "screens/shop/ShopPopupController.h"
+#include "screens/gameplay/shop/ShopPopupController.h"
 #include "screens/worldmap/ButtonEncyclopediaController.h"
 #include "screens/worldmap/ButtonGemController.h"
 #include "screens/worldmap/ButtonMissionController.h"
@@ -37,8 +33,13 @@
 #include "screens/worldmap/UIManager.h"
 #include "screens/worldmap/WorldMapManager.h"
 #include "screens/worldmap/setting/ButtonHomeController.h"
+#include "screens/worldmap/setting/ButtonMusicController.h"
+#include "screens/worldmap/setting/ButtonSoundController.h"
 #include "screens/worldmap/shop/ButtonBackController.h"
 #include "screens/worldmap/upgrade/ButtonBackController.h"
+#include "screens/worldmap/upgrade/UpgradeController.h"
+#include "widgets/ButtonFrame.h"
+#include "widgets/PopupTransition.h"
 
 namespace content {
 namespace {
@@ -221,6 +222,7 @@ void BuildWorldMap() {
     ui->shop = shop;
     ui->comingSoon = BuildComingSoon(canvas);
     BuildVideoAdsPopup(canvas, video);  // last, so the reward shows above everything
+    MakeSceneMusic("bgm_world_map");
 }
 
 }  // namespace

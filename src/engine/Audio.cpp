@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/SoundBank.h"
@@ -74,13 +76,34 @@ void AudioMixer::Reset() {
     Mixer() = {};
 }
 
+namespace {
+constexpr size_t kHistoryCapacity = 1024;
+constexpr size_t kVoiceCapacity = 128;
+
+// Clip names seen by the silent backend; a name is stored the first time only.
+std::string_view Intern(std::string_view name) {
+    static std::set<std::string, std::less<>> names;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    return *it;
+}
+}  // namespace
+
+SilentAudioBackend::SilentAudioBackend() {
+    voices_.reserve(kVoiceCapacity);
+    history_.reserve(kHistoryCapacity);
+}
+
 uint32_t SilentAudioBackend::Play(const SoundClip& clip, std::string_view name, float, bool loop) {
     uint32_t id = next_++;
     // Drop voices that have ended so the list stays short.
     std::erase_if(voices_,
                   [](const Voice& v) { return !v.loop && Time::unscaledTime >= v.started + v.seconds; });
-    voices_.push_back({id, std::string(name), Time::unscaledTime, clip.seconds, loop});
-    history_.emplace_back(name);
+    const std::string_view stored = Intern(name);
+    voices_.push_back({id, stored, Time::unscaledTime, clip.seconds, loop});
+    if (history_.size() == kHistoryCapacity)
+        history_.erase(history_.begin(), history_.begin() + kHistoryCapacity / 2);
+    history_.push_back(stored);
     return id;
 }
 
@@ -143,13 +166,28 @@ void AudioSource::Update() {
     }
 }
 
+namespace {
+// Starts a clip on the backend; a backend that only tracks what plays is given the length alone.
+uint32_t StartClip(std::string_view name, float gain, bool loop) {
+    AudioBackend& backend = Audio::Backend();
+    if (!backend.NeedsSamples()) {
+        std::optional<float> seconds = Audio::Bank().Seconds(name);
+        if (!seconds) return 0;  // the bank has logged it
+        SoundClip length;
+        length.seconds = *seconds;
+        return backend.Play(length, name, gain, loop);
+    }
+    const SoundClip* c = Audio::Bank().Get(name);
+    if (!c) return 0;
+    return backend.Play(*c, name, gain, loop);
+}
+}  // namespace
+
 void AudioSource::Play() {
     Stop();
     if (clip.empty()) return;
-    const SoundClip* c = Audio::Bank().Get(clip);
-    if (!c) return;  // the bank has logged it
     appliedGain_ = Gain();
-    voice_ = Audio::Backend().Play(*c, clip, appliedGain_, loop);
+    voice_ = StartClip(clip, appliedGain_, loop);
 }
 
 void AudioSource::Stop() {
@@ -162,9 +200,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale) {
-    const SoundClip* c = Audio::Bank().Get(clipName);
-    if (!c) return;
-    Audio::Backend().Play(*c, clipName, Gain() * std::clamp(volumeScale, 0.0f, 1.0f), false);
+    StartClip(clipName, Gain() * std::clamp(volumeScale, 0.0f, 1.0f), false);
 }
 
 void AudioSource::SetVolume(float v) {

@@ -39,6 +39,9 @@ public:
     virtual void SetGain(uint32_t voice, float gain) = 0;
     virtual bool IsPlaying(uint32_t voice) = 0;
     virtual void StopAll() = 0;
+    // False for a backend that only tracks what plays: it is given the clip's length alone, so no
+    // music loop is synthesised for it.
+    virtual bool NeedsSamples() const { return true; }
 };
 
 class SilentAudioBackend : public AudioBackend {
@@ -48,22 +51,26 @@ public:
     void SetGain(uint32_t, float) override {}
     bool IsPlaying(uint32_t voice) override;
     void StopAll() override { voices_.clear(); }
+    bool NeedsSamples() const override { return false; }
+
+    SilentAudioBackend();
 
     struct Voice {
         uint32_t id;
-        std::string name;
-        double started;  // real time
+        std::string_view name;  // interned: lives for the run
+        double started;         // real time
         double seconds;
         bool loop;
     };
     const std::vector<Voice>& Voices() const { return voices_; }
-    // Every clip started so far, by name, for tests.
-    const std::vector<std::string>& History() const { return history_; }
+    // The clips started lately, oldest first, by name, for tests (the oldest half is dropped when
+    // the list is full, so a long headless run neither grows nor allocates).
+    const std::vector<std::string_view>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
 
 private:
     std::vector<Voice> voices_;
-    std::vector<std::string> history_;
+    std::vector<std::string_view> history_;
     uint32_t next_ = 1;
 };
 

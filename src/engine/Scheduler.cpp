@@ -43,7 +43,7 @@ RoutineId Scheduler::Run(Routine routine, Segment segment, std::string_view tag,
     e.live = true;
     e.order = nextOrder_++;
     h.promise().segment = segment;
-    runList_.push_back(index);
+    runList_.push_back({index, e.generation});
     RoutineId id{index, e.generation};
     Resume(index);
     return id;
@@ -138,16 +138,18 @@ bool Scheduler::Ready(const Entry& e, double now) const {
 void Scheduler::Step(Segment segment, double now) {
     // Routines started during this pass have already run their first step.
     pass_.assign(runList_.begin(), runList_.end());
-    for (uint32_t index : pass_) {
+    for (const Listed& l : pass_) {
+        if (!Current(l)) continue;
+        const uint32_t index = l.index;
         Entry& e = entries_[index];
-        if (!e.live || e.killed || e.segment != segment) continue;
+        if (e.killed || e.segment != segment) continue;
         if (e.hasOwner && !e.owner.Alive()) {
             Finish(e);
             continue;
         }
         if (Ready(e, now)) Resume(index);
     }
-    std::erase_if(runList_, [this](uint32_t i) { return !entries_[i].live; });
+    std::erase_if(runList_, [this](const Listed& l) { return !Current(l); });
 }
 
 }  // namespace engine

@@ -56,8 +56,17 @@ private:
 
     std::vector<Entry> entries_{1};  // index 0 is the null id
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> runList_;  // live entries in start order
-    std::vector<uint32_t> pass_;
+    // Started entries in start order. A slot reused after its routine ended is listed again with
+    // its new generation; the stale listing is skipped and dropped, so no routine steps twice.
+    struct Listed {
+        uint32_t index;
+        uint32_t generation;
+    };
+    bool Current(const Listed& l) const {
+        return entries_[l.index].live && entries_[l.index].generation == l.generation;
+    }
+    std::vector<Listed> runList_;
+    std::vector<Listed> pass_;
     uint64_t nextOrder_ = 1;
 };
 

@@ -47,10 +47,19 @@ SoundBank::Entry* SoundBank::Find(std::string_view name) {
     return it == entries_.end() ? nullptr : &it->second;
 }
 
+void SoundBank::Prepare(std::string_view name) {
+    Entry* entry = Find(name);
+    if (!entry || entry->clip || !entry->error.empty() || entry->pending.valid() || !entry->description)
+        return;
+    entry->pending = std::async(std::launch::async, [description = *entry->description] {
+        return SoundSynth::Synthesize(description);
+    });
+}
+
 void SoundBank::Synthesize(Entry& entry) {
     if (entry.clip || !entry.error.empty()) return;
     try {
-        entry.clip = SoundSynth::Synthesize(*entry.description);
+        entry.clip = entry.pending.valid() ? entry.pending.get() : SoundSynth::Synthesize(*entry.description);
     } catch (const SoundSynthError& e) {
         entry.error = e.what();
     } catch (const nlohmann::json::exception& e) {
@@ -74,6 +83,26 @@ const SoundClip* SoundBank::Get(std::string_view name) {
     }
     Synthesize(*entry);
     return entry->clip ? &*entry->clip : nullptr;
+}
+
+std::optional<float> SoundBank::Seconds(std::string_view name) {
+    Entry* entry = Find(name);
+    if (entry && !entry->clip && entry->error.empty() && !entry->loopSeconds && entry->description) {
+        const nlohmann::json& d = *entry->description;
+        auto number = [&d](const char* key, double fallback) {
+            auto it = d.find(key);
+            return it != d.end() && it->is_number() ? it->get<double>() : fallback;
+        };
+        const double tempo = number("tempo", 0);
+        const double bars = number("bars", 0);
+        if (d.value("type", "") == "music" && tempo >= 20 && tempo <= 300 && bars >= 1) {
+            entry->loopSeconds = static_cast<float>(bars * number("beatsPerBar", 4) * 60.0 / tempo);
+        }
+    }
+    if (entry && entry->loopSeconds && !entry->clip) return entry->loopSeconds;
+    const SoundClip* clip = Get(name);
+    if (!clip) return std::nullopt;
+    return clip->seconds;
 }
 
 std::vector<std::string> SoundBank::Names() {

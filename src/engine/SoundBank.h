@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ public:
     // straight from its samples.
     const SoundClip* Get(std::string_view name);
 
+    // How long the clip lasts, without synthesising a music loop (its length follows from its tempo
+    // and bars): a player that only tracks what plays needs no samples. nullopt where Get would give
+    // nullptr.
+    std::optional<float> Seconds(std::string_view name);
+
+    // Starts synthesising the clip on a worker thread, so a music loop is ready by the time it
+    // is played without holding up a frame; Get waits for it if it is still being made.
+    void Prepare(std::string_view name);
+
     // Names of every description read, sorted.
     std::vector<std::string> Names();
 
@@ -37,7 +47,9 @@ private:
         std::string file;  // "Sounds/ui_click.json"
         std::optional<nlohmann::json> description;
         std::optional<SoundClip> clip;
-        std::string error;  // set once the description failed
+        std::string error;                 // set once the description failed
+        std::optional<float> loopSeconds;  // a music loop's length, known before its samples
+        std::future<SoundClip> pending;    // being synthesised by Prepare
     };
 
     Entry* Find(std::string_view name);

@@ -7,7 +7,7 @@
 #include "engine/RefRemapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/ClipLength.h"
+#include "widgets/ClipLength.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.8f;

@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/SceneSingleton.h"
-#include "screens/BasePopup.h"
+#include "widgets/BasePopup.h"
 
 // Base of each scene's interface manager: found or made like any scene singleton (Instance(),
 // Existing()), plus the guarded ways of opening and closing the scene's popups.

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Handle.h"
-#include "screens/BasePopup.h"
+#include "widgets/BasePopup.h"
 
 namespace engine::ui {
 class Text;

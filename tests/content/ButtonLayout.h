@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ads/VideoAdsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/BasePopup.h"
+#include "screens/VideoAdsPopup.h"
+#include "widgets/BasePopup.h"
 
 namespace content_test {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Constant.h"
-#include "screens/shop/ItemShopPopupController.h"
-#include "screens/shop/ItemSlot.h"
-#include "screens/shop/ShopPopupController.h"
+#include "screens/gameplay/shop/ItemShopPopupController.h"
+#include "screens/gameplay/shop/ItemSlot.h"
+#include "screens/gameplay/shop/ShopPopupController.h"
 #include "support/EngineFixture.h"
 
 namespace content {

@@ -7,8 +7,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/UpgradeController.h"
 #include "screens/ScreensFixture.h"
+#include "screens/worldmap/upgrade/UpgradeController.h"
 #include "support/TempDataFolder.h"
 
 namespace content {

@@ -149,5 +149,28 @@ TEST_F(TimingTest, RoutinesKeepRunningWhileTheirObjectsAreInactive) {
     EXPECT_EQ(t.steps.back(), "p-end");
 }
 
+// A slot freed by a routine that ended (or was killed) is reused at once by the next one started;
+// that routine still steps exactly once per pass.
+TEST_F(TimingTest, ARoutineInAReusedSlotStepsOncePerPass) {
+    struct Case {
+        const char* name;
+        bool killFirst;
+    };
+    for (const Case c : {Case{"ended at once", false}, Case{"killed", true}}) {
+        SCOPED_TRACE(c.name);
+        Trace t;
+        RoutineId first = Routines().Run(Waiter(&t, "first", 1.0f, c.killFirst ? 1 : 0));
+        if (c.killFirst) Routines().Kill(first);
+        Routines().Run(Waiter(&t, "loop", 0, 10));  // waits for each next pass
+        ASSERT_EQ(t.steps.back(), "loop0");
+        const size_t before = t.steps.size();
+        Tick(3);
+        EXPECT_EQ(t.steps.size(), before + 3);
+        EXPECT_EQ(t.steps.back(), "loop3");
+        Routines().KillAll();
+        Tick();
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "content/Content.h"
 #include "data/CSVReader.h"
 #include "engine/PreferenceStore.h"
-#include "progress/UpgradeFixture.h"
+#include "screens/worldmap/upgrade/UpgradeFixture.h"
 #include "towers/LiquidTower.h"
 #include "towers/SlowTower.h"
 

@@ -77,7 +77,7 @@ protected:
     int Played(std::string_view clip) const {
         int n = 0;
         if (auto* silent = engine::Audio::Silent()) {
-            for (const std::string& h : silent->History())
+            for (std::string_view h : silent->History())
                 n += h == clip;
         }
         return n;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
-#include "screens/BasePopup.h"
-#include "screens/PopupTransition.h"
+#include "widgets/BasePopup.h"
+#include "widgets/PopupTransition.h"
 
 namespace screens_test {
 namespace {

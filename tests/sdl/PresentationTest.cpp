@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempDataFolder.h"
+
 // These tests run the real executable: windowed under Xvfb for pictures and sound, headless for
 // the automation commands.
 namespace {
@@ -23,15 +25,10 @@ struct RunResult {
 
 class PresentationTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("ck-present-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    // A folder of this test's own (made fresh, removed afterwards), so parallel runs never share it.
+    cktest::TempDataFolder scratch;
+    fs::path dir = scratch.Path();
+    void SetUp() override { fs::create_directories(dir / "data"); }
 
     fs::path Script(const std::string& text) {
         fs::path p = dir / "script.txt";
@@ -131,6 +128,43 @@ TEST_F(PresentationTest, APlayedEffectReachesTheSoundDeviceAndSilenceStaysSilent
     auto [silentCount, silentPeak] = samplesAfterTap("--nosound --nomusic");
     EXPECT_GT(silentCount, 0u);
     EXPECT_EQ(silentPeak, 0);
+}
+
+TEST_F(PresentationTest, TheMenuMusicIsHeardAndTheMusicSwitchSilencesItForGood) {
+    // Effects are muted by flag, so whatever reaches the device is the music. Each run keeps the
+    // same data folder, as a player's restarts do.
+    auto run = [&](const std::string& script) {
+        fs::path raw = dir / "music.raw";
+        fs::remove(raw);
+        RunResult r = Run("-r 1280x720 --nosound --script '" + Script(script).string() + "'", true,
+                          "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "'");
+        EXPECT_EQ(r.status, 0);
+        std::ifstream in(raw, std::ios::binary);
+        std::vector<int16_t> samples;
+        int16_t v;
+        while (in.read(reinterpret_cast<char*>(&v), sizeof v))
+            samples.push_back(v);
+        return samples;
+    };
+    auto peak = [](const std::vector<int16_t>& s, size_t from) {
+        int p = 0;
+        for (size_t i = from; i < s.size(); ++i)
+            p = std::max(p, std::abs(static_cast<int>(s[i])));
+        return p;
+    };
+    const std::vector<int16_t> heard = run("wait 1.2\n");
+    EXPECT_GT(peak(heard, 0), 1000);
+    // Off on the world map's settings: the last half second (stereo, 44.1 kHz) is silent.
+    const std::vector<int16_t> switched =
+        run("wait 1.5\ntap-name ButtonStart\nwait 3\ntap-name ButtonSetting\nwait 0.5\n"
+            "tap-name setting/ButtonMusic\nwait 1\n");
+    constexpr size_t kHalfSecond = 44100;
+    ASSERT_GT(switched.size(), kHalfSecond);
+    EXPECT_EQ(peak(switched, switched.size() - kHalfSecond), 0);
+    // And the next start of the game stays silent.
+    const std::vector<int16_t> restarted = run("wait 1.2\n");
+    EXPECT_GT(restarted.size(), 0u);
+    EXPECT_EQ(peak(restarted, 0), 0);
 }
 
 TEST_F(PresentationTest, EveryScriptCommandRunsHeadless) {

@@ -6,6 +6,7 @@
 
 #include "app/core/ContentWiring.h"
 #include "data/GameData.h"
+#include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -21,6 +22,7 @@ void ForgetProcessState() {
     Data::UserData::ResetInstance();
     Data::GameData::ResetInstance();
     Config::ResetInstance();
+    engine::AudioMixer::Reset();
 }
 }  // namespace
 

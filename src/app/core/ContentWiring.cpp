@@ -1,5 +1,6 @@
 #include "app/core/ContentWiring.h"
 
+#include "app/core/AudioDump.h"
 #include "app/core/BattleDump.h"
 #include "app/core/BotDump.h"
 #include "app/core/ContentCheck.h"
@@ -27,6 +28,7 @@ void InstallContent() {
     RegisterMenuDump();
     RegisterBotDump();
     RegisterMetaDump();
+    RegisterAudioDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });
     ScriptRunner::SetLocator([](std::string_view name) -> std::optional<engine::Vec2> {
         if (auto w = engine::ui::FindWidgetByName(name)) return w->screenCenter;

@@ -7,8 +7,8 @@
 #include "engine/World.h"
 #include "foundation/Config.h"
 #include "progress/UserData.h"
-#include "screens/BasePopup.h"
 #include "screens/ComingSoonPopup.h"
+#include "widgets/BasePopup.h"
 
 namespace app {
 namespace {

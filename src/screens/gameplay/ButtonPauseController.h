@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Handle.h"
-#include "screens/BaseButton.h"
+#include "widgets/BaseButton.h"
 
 namespace engine::ui {
 class Image;

@@ -20,7 +20,7 @@
 #include "foundation/Constant.h"
 #include "screens/ChangeSceneEffect.h"
 #include "screens/gameplay/StarBurst.h"
-#include "screens/shop/ShopPopupController.h"
+#include "screens/gameplay/shop/ShopPopupController.h"
 
 namespace Gameplay {
 namespace {

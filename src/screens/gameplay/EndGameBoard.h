@@ -5,7 +5,7 @@
 #include "engine/Handle.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
-#include "screens/BasePopup.h"
+#include "widgets/BasePopup.h"
 
 namespace engine {
 class AudioSource;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Handle.h"
-#include "screens/BasePopup.h"
+#include "widgets/BasePopup.h"
 
 namespace Gameplay {
 

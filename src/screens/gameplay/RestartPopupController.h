@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/BasePopup.h"
+#include "widgets/BasePopup.h"
 
 namespace Gameplay {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/UISoundManager.h"
 #include "battle/GameplayManager.h"
 #include "data/GameData.h"
 #include "engine/Animator.h"
@@ -22,6 +23,7 @@ void StartWaveButtonController::OnClick() {
     g.SetGold(std::max(0, g.Gold() + bonus));
     UIManager::Instance()->SetCrystal(g.Gold());
     if (engine::Animator* a = myAnim.Get()) a->Play("up");
+    UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
 void StartWaveButtonController::Update() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/MethodTable.h"
-#include "screens/BaseButton.h"
+#include "widgets/BaseButton.h"
 
 namespace MainMenu {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
-#include "screens/BaseButton.h"
+#include "widgets/BaseButton.h"
 
 namespace MainMenu {
 

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
-#include "screens/ClipLength.h"
+#include "widgets/ClipLength.h"
 
 namespace MainMenu {
 namespace {

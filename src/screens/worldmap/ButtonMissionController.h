@@ -4,7 +4,7 @@
 
 #include "engine/Handle.h"
 #include "progress/MissionState.h"
-#include "screens/BaseButton.h"
+#include "widgets/BaseButton.h"
 
 namespace engine::ui {
 class Image;

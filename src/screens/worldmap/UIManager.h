@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "screens/BasePopup.h"
 #include "screens/UIManagerSingleton.h"
 #include "screens/worldmap/EncyclopediaController.h"
 #include "screens/worldmap/SettingController.h"
+#include "widgets/BasePopup.h"
 
 class ComingSoonPopup;
 

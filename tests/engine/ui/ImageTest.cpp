@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "UiFixture.h"
 #include "engine/MotionSystem.h"
 #include "engine/Resources.h"
 #include "engine/Sprites.h"
+#include "support/TempOverlay.h"
 
 namespace engine::ui {
 namespace {
@@ -15,23 +15,19 @@ class ImageTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        overlay = std::filesystem::temp_directory_path() /
-                  ("ck_image_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(overlay / "Sprites" / "ui");
-        std::ofstream(overlay / "Sprites" / "ui" / "coin.svg")
-            << "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" "
-               "height=\"64\">"
-               "<circle cx=\"48\" cy=\"32\" r=\"30\"/></svg>";
-        Resources::SetOverlay(overlay);
+        overlay = std::make_unique<cktest::TempOverlay>();
+        overlay->Write("Sprites/ui/coin.svg",
+                       "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" "
+                       "height=\"64\">"
+                       "<circle cx=\"48\" cy=\"32\" r=\"30\"/></svg>");
         Sprites::ClearCache();
     }
     void TearDown() override {
-        Resources::SetOverlay({});
+        overlay.reset();
         Sprites::ClearCache();
-        std::filesystem::remove_all(overlay);
         UiTest::TearDown();
     }
-    std::filesystem::path overlay;
+    std::unique_ptr<cktest::TempOverlay> overlay;
 };
 
 TEST_F(ImageTest, SetNativeSizeTakesTheSpritesPixelSize) {

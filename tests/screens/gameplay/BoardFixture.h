@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/ApplicationEvent.h"
 #include "screens/ChangeSceneEffect.h"
-#include "screens/PopupTransition.h"
 #include "screens/gameplay/ButtonPauseController.h"
 #include "screens/gameplay/EndGameBoard.h"
 #include "screens/gameplay/OptionController.h"
@@ -21,6 +20,7 @@
 #include "screens/gameplay/StarBurst.h"
 #include "screens/gameplay/StarPop.h"
 #include "screens/gameplay/UIManager.h"
+#include "widgets/PopupTransition.h"
 
 namespace screens_test {
 
@@ -100,7 +100,7 @@ protected:
     bool StarShown(size_t i) const { return board->stars[i].Get()->activeSelf(); }
     static int Played(const std::string& clip) {
         const auto& h = engine::Audio::Silent()->History();
-        return static_cast<int>(std::count(h.begin(), h.end(), clip));
+        return static_cast<int>(std::count(h.begin(), h.end(), std::string_view(clip)));
     }
 
     Gameplay::UIManager* hud = nullptr;

@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/ApplicationEvent.h"
-#include "screens/RisingLabel.h"
 #include "screens/gameplay/UIManager.h"
+#include "widgets/RisingLabel.h"
 
 namespace screens_test {
 namespace {

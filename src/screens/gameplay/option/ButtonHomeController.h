@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/BaseButton.h"
+#include "widgets/BaseButton.h"
 
 namespace Gameplay::UI::Option {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Handle.h"
-#include "screens/BaseButton.h"
+#include "widgets/BaseButton.h"
 
 namespace Gameplay {
 class EndGameBoard;

@@ -1,0 +1,83 @@
+#include "content/SceneSounds.h"
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioController.h"
+#include "audio/BGMController.h"
+#include "audio/BulletSound.h"
+#include "audio/EnemySoundManager.h"
+#include "audio/TowerPointSounds.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace content {
+namespace {
+
+using engine::AudioSource;
+using engine::GameObject;
+using engine::Ref;
+
+AudioSource* Source(GameObject* parent, std::string_view clip, int index = 0) {
+    GameObject* o =
+        engine::World::Get().CreateObject(std::string(clip) + "_" + std::to_string(index), parent);
+    auto* s = o->AddComponent<AudioSource>();
+    s->clip = std::string(clip);
+    s->group = engine::MixerGroup::SoundEffects;
+    return s;
+}
+
+// Voices of one sound: as many as may overlap before more requests are dropped.
+std::vector<Ref<AudioSource>> Voices(GameObject* parent, std::string_view clip, int count) {
+    std::vector<Ref<AudioSource>> voices;
+    for (int i = 0; i < count; ++i)
+        voices.emplace_back(Source(parent, clip, i));
+    return voices;
+}
+
+}  // namespace
+
+AudioController* MakeAudioController() {
+    GameObject* o = engine::World::Get().CreateObject("AudioController");
+    engine::World::Get().DontDestroyOnLoad(o);
+    return o->AddComponent<AudioController>();
+}
+
+BGMController* MakeSceneMusic(std::string_view clip) {
+    GameObject* o = engine::World::Get().CreateObject("BGM");
+    auto* source = o->AddComponent<AudioSource>();
+    source->clip = std::string(clip);
+    source->group = engine::MixerGroup::Music;
+    source->loop = true;
+    return o->AddComponent<BGMController>();
+}
+
+std::string_view BattleMusic(int mapId) {
+    return mapId % 2 == 0 ? "bgm_battle_1" : "bgm_battle_2";
+}
+
+void MakeBattleSoundPlayers() {
+    engine::World& w = engine::World::Get();
+    // Deaths come in bursts when a blast sweeps a crowd; the boss dies alone.
+    GameObject* enemies = w.CreateObject("EnemySoundManager");
+    auto* deaths = enemies->AddComponent<EnemySoundManager>();
+    deaths->smallDead = Voices(enemies, "enemy_death_small", 3);
+    deaths->normalDead = Voices(enemies, "enemy_death_normal", 3);
+    deaths->largeDead = Voices(enemies, "enemy_death_large", 2);
+    deaths->bossDead = Voices(enemies, "enemy_death_boss", 1);
+
+    GameObject* points = w.CreateObject("TowerPointSounds");
+    auto* builds = points->AddComponent<TowerPointSounds>();
+    builds->startBuild = Source(points, "build_start");
+    builds->finishBuild = Source(points, "build_finish");
+
+    GameObject* bullets = w.CreateObject("BulletSound");
+    auto* shots = bullets->AddComponent<BulletSound>();
+    shots->arrow = Voices(bullets, "shot_arrow", 4);
+    shots->bomb = Voices(bullets, "shot_bomb", 3);
+    shots->stun = Voices(bullets, "shot_stun", 3);
+    shots->mage = Voices(bullets, "shot_mage", 3);
+}
+
+}  // namespace content
