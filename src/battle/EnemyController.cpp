@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/DamageLedger.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "engine/GameObject.h"
@@ -46,6 +47,19 @@ std::string_view EnemyController::AnimationStateName(AnimationState s) {
             return "Die";
     }
     return "None";
+}
+
+void EnemyController::ReadRow(const Data::CSVTable& table, size_t row) {
+    using Data::CSVReader;
+    id = CSVReader::Int(table, row, "id");
+    myName = CSVReader::Text(table, row, "name");
+    totalHealthPoint = CSVReader::Float(table, row, "health");
+    originSpeed = CSVReader::Scaled(table, row, "speed", 40);
+    goldBonus = CSVReader::Int(table, row, "value");
+    life = CSVReader::Int(table, row, "life");
+    description = CSVReader::Text(table, row, "description");
+    gemDrop = CSVReader::Int(table, row, "gem_drop");
+    dropRate = CSVReader::Int(table, row, "percent_drop");
 }
 
 void EnemyController::Awake() {
@@ -165,7 +179,9 @@ void EnemyController::Push() {
 
 void EnemyController::TakeDamage(float healthPoint) {
     if (currentHealthPoint <= 0) return;
+    const float before = currentHealthPoint;
     currentHealthPoint = std::clamp(currentHealthPoint - healthPoint, 0.0f, std::max(totalHealthPoint, 0.0f));
+    Gameplay::DamageLedger::Record(before - currentHealthPoint);
     if (engine::ui::Image* bar = healthBar.Get()) {
         bar->SetFillAmount(totalHealthPoint > 0 ? currentHealthPoint / totalHealthPoint : 0);
     }

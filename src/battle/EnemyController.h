@@ -6,6 +6,7 @@
 
 #include "battle/EnemyStatus.h"
 #include "data/GameData.h"
+#include "data/TableUnit.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -26,7 +27,7 @@ namespace Unit::Enemy {
 // line it costs one health and goes back 0.1 s later. Towers, projectiles and statuses act on it
 // through a handful of fields and TakeDamage. Pooled per kind by EnemySpawner; deactivation always
 // resets it.
-class EnemyController : public engine::ComponentT<EnemyController> {
+class EnemyController : public engine::ComponentT<EnemyController, Data::TableUnit> {
     CK_METHODS(EnemyController, engine::Component, CK_METHOD(EnemyController, OnDeath),
                CK_METHOD(EnemyController, Push))
 
@@ -56,6 +57,9 @@ public:
     std::string description;
     int32_t gemDrop = 0;
     int32_t dropRate = 0;  // percent
+
+    // The enemy table's row of this kind.
+    void ReadRow(const Data::CSVTable& table, size_t row) override;
 
 protected:
     engine::Vec3 lastPoint{};  // where the walk started

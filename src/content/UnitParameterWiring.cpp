@@ -1,9 +1,12 @@
 #include "content/UnitParameterWiring.h"
 
+#include "battle/EnemyController.h"
 #include "content/UnitTemplates.h"
 #include "data/UnitParameterManager.h"
+#include "effects/BaseItem.h"
 #include "engine/Templates.h"
 #include "foundation/Constant.h"
+#include "towers/BaseTower.h"
 
 namespace content {
 namespace {

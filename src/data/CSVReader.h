@@ -43,6 +43,14 @@ public:
     static const CSVRow& RowAt(const CSVTable& table, size_t row);
     static int32_t Int(const CSVTable& table, size_t row, std::string_view column);
     static const std::string& Text(const CSVTable& table, size_t row, std::string_view column);
+    // An integer cell in smaller units (milliseconds, hundredths), as a float: cell / divisor.
+    static float Scaled(const CSVTable& table, size_t row, std::string_view column, float divisor) {
+        return static_cast<float>(Int(table, row, column)) / divisor;
+    }
+    // An integer cell as a float.
+    static float Float(const CSVTable& table, size_t row, std::string_view column) {
+        return static_cast<float>(Int(table, row, column));
+    }
 };
 
 }  // namespace Data

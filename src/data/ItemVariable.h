@@ -2,14 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "effects/BaseItem.h"
+#include "data/TableUnit.h"
+#include "engine/Handle.h"
 
 namespace Data {
 
 // The item table and the templates its rows feed: row k into item[k].
 struct ItemVariable {
-    std::string csvData;  // table resource path
-    std::vector<engine::Ref<Unit::Item::BaseItem>> item;
+    std::string csvData;  // table resource path ("Parameters/item")
+    std::vector<engine::Ref<TableUnit>> item;
 };
 
 }  // namespace Data

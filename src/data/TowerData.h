@@ -2,14 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "towers/BaseTower.h"
+#include "data/TableUnit.h"
+#include "engine/Handle.h"
 
 namespace Data {
 
-// One tower table and the templates its rows feed: row k into tower[k].
+// One tower table and the templates its rows feed: row k into tower[k] (a main-tower table feeds
+// tower[0] from the running mission's row).
 struct TowerData {
-    std::string csvData;  // table resource path ("Parameters/tower_0")
-    std::vector<engine::Ref<Unit::Tower::BaseTower>> tower;
+    std::string csvData;  // table resource path ("Parameters/tower_archer")
+    std::vector<engine::Ref<TableUnit>> tower;
 };
 
 }  // namespace Data

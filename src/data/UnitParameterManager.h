@@ -40,23 +40,26 @@ public:
     void ReadMainTowerData();
 
     // Permanent upgrades of every template of regular group `towerId`; each call compounds.
-    void IncreaseDamage(int towerId, int percent);
-    void IncreaseRange(int towerId, int percent);
-    void IncreaseStunTime(int towerId, int percent);  // liquid towers only
-    void IncreaseAttackSpeed(int towerId, int percent);
-    void IncreaseAOE(int towerId, int percent);  // artillery only
+    // Throws std::out_of_range for an unknown group and std::invalid_argument when a template of
+    // the group has no such value (stun time: liquid towers only; area: artillery only).
+    void Upgrade(int towerId, UnitUpgrade what, int percent);
+    void IncreaseDamage(int towerId, int percent) { Upgrade(towerId, UnitUpgrade::Damage, percent); }
+    void IncreaseRange(int towerId, int percent) { Upgrade(towerId, UnitUpgrade::Range, percent); }
+    void IncreaseStunTime(int towerId, int percent) { Upgrade(towerId, UnitUpgrade::StunTime, percent); }
+    void IncreaseAttackSpeed(int towerId, int percent) {
+        Upgrade(towerId, UnitUpgrade::AttackSpeed, percent);
+    }
+    void IncreaseAOE(int towerId, int percent) { Upgrade(towerId, UnitUpgrade::AreaOfEffect, percent); }
 
 private:
     void ReadItems();
     void ReadTowerGroup(size_t g);
     void ReadEnemyGroup(size_t g);
     void ReadMainTower(size_t i, size_t row);
-    std::vector<Unit::Tower::BaseTower*> Group(int towerId);
 
     TowerData* currentTower = nullptr;  // the group being read
     EnemyData* currentEnemy = nullptr;
-    engine::Ref<Unit::Item::BaseItem> currentItem;  // not set by the reading
-    std::string currentPath;                        // the table being read, for the error's detail
+    std::string currentPath;  // the table being read, for the error's detail
 };
 
 }  // namespace Data

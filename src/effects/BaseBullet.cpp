@@ -1,5 +1,7 @@
 #include "effects/BaseBullet.h"
 
+#include "battle/DamageLedger.h"
+
 #include "effects/BulletSpawner.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
@@ -17,6 +19,14 @@ bool BaseBullet::IsOwnTarget(const engine::GameObject* other) const {
 float BaseBullet::TowerDamage() const {
     const Unit::Tower::BaseTower* tower = myTower.Get();
     return tower ? tower->damage : 0.0f;
+}
+
+void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const {
+    const Unit::Tower::BaseTower* tower = myTower.Get();
+    using Gameplay::DamageLedger;
+    DamageLedger::Scope source(tower ? DamageLedger::TowerGroup(tower->level) : DamageLedger::Group::Unnamed,
+                               tower ? tower->id : 0);
+    enemy.TakeDamage(amount);
 }
 
 }  // namespace Unit::Bullet

@@ -10,6 +10,11 @@ public:
 
     float duration = 0;  // seconds
     float slowScale = 0;
+
+    void ReadRow(const Data::CSVTable& table, size_t row) override {
+        BaseItem::ReadRow(table, row);
+        duration = Data::CSVReader::Scaled(table, row, "freeze_time", 1000);
+    }
 };
 
 }  // namespace Unit::Item

@@ -11,6 +11,13 @@ public:
     int32_t numOfMeteor = 0;
     float damage = 0;
     float radius = 0;  // world units
+
+    void ReadRow(const Data::CSVTable& table, size_t row) override {
+        BaseItem::ReadRow(table, row);
+        numOfMeteor = Data::CSVReader::Int(table, row, "num_of_meteor");
+        damage = Data::CSVReader::Float(table, row, "damage");
+        radius = Data::CSVReader::Scaled(table, row, "radius", 10);
+    }
 };
 
 }  // namespace Unit::Item

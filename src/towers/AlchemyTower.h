@@ -39,6 +39,21 @@ public:
 
     void RemapReferences(engine::RefRemapper& remap) override;
 
+    // A main tower's row is its mission's; identity and names come from the table's first row.
+    void ReadRow(const Data::CSVTable& table, size_t row) override {
+        using Data::CSVReader;
+        ReadSharedColumns(table, row, 0, false);
+        damage = CSVReader::Float(table, row, "damage");
+        slowScale = CSVReader::Scaled(table, row, "slow_percent", 100);
+        duration[0] = CSVReader::Scaled(table, row, "slow_time", 1000);
+        duration[1] = CSVReader::Scaled(table, row, "freeze_time", 1000);
+        maxTarget = CSVReader::Int(table, row, "max_target");
+        reload_time[0] = CSVReader::Scaled(table, row, "reload_slow", 1000);
+        reload_time[1] = CSVReader::Scaled(table, row, "reload_freeze", 1000);
+        shatterRate = CSVReader::Int(table, row, "break_percent");
+        Init();
+    }
+
 private:
     // Sets the bottle's own values for the mode in force and launches it.
     void LaunchBottle(Unit::Bullet::BaseBullet& bullet) const;

@@ -28,4 +28,10 @@ void ArcherTower::RemapReferences(engine::RefRemapper& remap) {
     remap(myArcher);
 }
 
+void ArcherTower::ReadRow(const Data::CSVTable& table, size_t row) {
+    BaseTower::ReadRow(table, row);
+    slowScale = Data::CSVReader::Scaled(table, row, "slow_percent", 100);
+    slowTime = Data::CSVReader::Scaled(table, row, "stun_time", 1000);
+}
+
 }  // namespace Unit::Tower

@@ -22,6 +22,7 @@ public:
 
     void Attack() override;
     void RemapReferences(engine::RefRemapper& remap) override;
+    void ReadRow(const Data::CSVTable& table, size_t row) override;
 
 private:
     // The figures one after the other; not tied to the reload, so two volleys may overlap.

@@ -51,6 +51,23 @@ public:
     void Awake() override;
     void RemapReferences(engine::RefRemapper& remap) override;
 
+    // A main tower's row is its mission's; identity and names come from the table's first row.
+    void ReadRow(const Data::CSVTable& table, size_t row) override {
+        using Data::CSVReader;
+        ReadSharedColumns(table, row, 0, false);
+        static constexpr const char* kDamages[] = {"mine_damage", "octo_damage", "trap_dps",
+                                                   "sentinel_damage"};
+        static constexpr const char* kReloads[] = {"reload_mine", "reload_pull", "reload_trap", "reload_sen"};
+        for (size_t m = 0; m < 4; ++m)
+            damages[m] = CSVReader::Float(table, row, kDamages[m]);
+        for (size_t m = 0; m < 4; ++m)
+            reload_time[m] = CSVReader::Scaled(table, row, kReloads[m], 1000);
+        maxNumOfEnemiesPulled = CSVReader::Int(table, row, "max_pull_enemy");
+        spikeTrapDuration = CSVReader::Float(table, row, "trap_duration");
+        maxNumOfSentinel = CSVReader::Float(table, row, "max_sentinel");
+        Init();
+    }
+
 private:
     engine::Vec3 FirePosition() const;
     void LaunchOctobot(Unit::Bullet::BaseBullet* bot, engine::Vec3 des) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/DamageLedger.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -22,7 +23,10 @@ void BaseTower::Init() {
 }
 
 void BaseTower::Attack() {
-    if (EnemyController* target = currentTarget.Get()) target->TakeDamage(damage);
+    if (EnemyController* target = currentTarget.Get()) {
+        Gameplay::DamageLedger::Scope source(Gameplay::DamageLedger::TowerGroup(level), id);
+        target->TakeDamage(damage);
+    }
 }
 
 EnemyController* BaseTower::FindTarget() {
@@ -32,6 +36,48 @@ EnemyController* BaseTower::FindTarget() {
 
 bool BaseTower::CheckType(ENEMY_TYPE type) const {
     return std::find(TYPE_FILTER.begin(), TYPE_FILTER.end(), type) != TYPE_FILTER.end();
+}
+
+void BaseTower::ReadSharedColumns(const Data::CSVTable& table, size_t row, size_t identityRow, bool regular) {
+    using Data::CSVReader;
+    rangeRadius = CSVReader::Scaled(table, row, "range", 100);
+    id = CSVReader::Int(table, identityRow, "id");
+    level = CSVReader::Int(table, identityRow, "level");
+    branch = CSVReader::Int(table, identityRow, "branch");
+    myName = CSVReader::Text(table, identityRow, "name");
+    description = CSVReader::Text(table, identityRow, "description");
+    if (regular) {
+        reloadTime = CSVReader::Scaled(table, row, "reload", 1000);
+        damage = CSVReader::Float(table, row, "damage");
+    }
+    cost = CSVReader::Int(table, row, "price");
+    if (regular) sellCost = CSVReader::Int(table, row, "sell_price");
+    if (CSVReader::Int(table, identityRow, "attack_air") != 0)
+        TYPE_FILTER = {ENEMY_TYPE::NORMAL, ENEMY_TYPE::FLY};
+    else
+        TYPE_FILTER = {ENEMY_TYPE::NORMAL};
+}
+
+void BaseTower::ReadRow(const Data::CSVTable& table, size_t row) {
+    ReadSharedColumns(table, row, row, true);
+    Init();
+}
+
+bool BaseTower::TakeUpgrade(Data::UnitUpgrade what, int percent) {
+    switch (what) {
+        case Data::UnitUpgrade::Damage:
+            damage = damage * static_cast<float>(percent + 100) / 100.0f;
+            return true;
+        case Data::UnitUpgrade::Range:
+            rangeRadius = rangeRadius * static_cast<float>(percent + 100) / 100.0f;
+            ApplyRangeRadius();
+            return true;
+        case Data::UnitUpgrade::AttackSpeed:
+            reloadTime = reloadTime * static_cast<float>(100 - percent) / 100.0f;
+            return true;
+        default:
+            return false;
+    }
 }
 
 void BaseTower::ApplyRangeRadius() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/EnemyController.h"
+#include "data/TableUnit.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Component.h"
@@ -16,7 +17,7 @@ namespace Unit::Tower {
 // Base of every tower, regular or main: identity, the values the tower tables write into its
 // template, the enemies inside its range and the rule that picks one of them, and the reload
 // cycle that calls the kind's attack. Kinds replace Attack and, where they must, the cycle.
-class BaseTower : public engine::ComponentT<BaseTower> {
+class BaseTower : public engine::ComponentT<BaseTower, Data::TableUnit> {
     CK_METHODS(BaseTower, engine::Component, CK_METHOD(BaseTower, ReadyToAttack))
 
 public:
@@ -69,6 +70,11 @@ public:
     // Puts rangeRadius onto the range trigger (when the tower has one).
     void ApplyRangeRadius();
 
+    // A regular tower's row: the shared columns, then Init; kinds add their own columns after.
+    void ReadRow(const Data::CSVTable& table, size_t row) override;
+    // Damage, range and attack speed suit every tower; kinds take their own upgrades on top.
+    bool TakeUpgrade(Data::UnitUpgrade what, int percent) override;
+
     // What the range trigger reports.
     void OnEnemyEnter(engine::GameObject* other);
     void OnEnemyExit(engine::ObjectRef other);
@@ -86,6 +92,11 @@ protected:
     void RefreshTarget();
     // When the reload has run out and there is a target: attack and start the reload.
     void AttackWhenReady();
+
+protected:
+    // The columns every tower table has. A regular table gives them all from one row; a main-tower
+    // table gives identity, names and filter from row 0 and has no reload, damage or sell price.
+    void ReadSharedColumns(const Data::CSVTable& table, size_t row, size_t identityRow, bool regular);
 };
 
 }  // namespace Unit::Tower

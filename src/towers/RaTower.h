@@ -41,6 +41,18 @@ public:
     void Update() override;
     void OnDisable() override;
     void RemapReferences(engine::RefRemapper& remap) override;
+
+    // A main tower's row is its mission's; identity and names come from the table's first row.
+    void ReadRow(const Data::CSVTable& table, size_t row) override {
+        using Data::CSVReader;
+        ReadSharedColumns(table, row, 0, false);
+        timeBurn = CSVReader::Scaled(table, row, "time_burn", 1000);
+        damage = CSVReader::Float(table, row, "damage");
+        dps = CSVReader::Float(table, row, "dam_per_sec");
+        skillCooldown = CSVReader::Float(table, row, "cooldown");
+        reloadTime = CSVReader::Scaled(table, row, "reload", 1000);
+        Init();
+    }
 };
 
 }  // namespace Unit::Tower

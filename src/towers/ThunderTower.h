@@ -58,6 +58,17 @@ public:
     void OnDisable() override;
     void RemapReferences(engine::RefRemapper& remap) override;
 
+    // A main tower's row is its mission's; identity and names come from the table's first row.
+    void ReadRow(const Data::CSVTable& table, size_t row) override {
+        using Data::CSVReader;
+        ReadSharedColumns(table, row, 0, false);
+        damage = CSVReader::Float(table, row, "damage");
+        reloadTime = CSVReader::Scaled(table, row, "reload", 1000);
+        skillDamage = CSVReader::Float(table, row, "aoe_damage");
+        skillCooldown = CSVReader::Float(table, row, "cooldown");
+        Init();
+    }
+
 private:
     static engine::Routine CreateLighting(engine::Ref<ThunderTower> tower,
                                           engine::Ref<Unit::Enemy::EnemyController> enemy, int i);

@@ -100,18 +100,6 @@ const std::vector<std::string>& StillToGo() {
         "battle/GameplayManager.cpp -> screens/gameplay/UIManager.h",
         "battle/PrepareObject.h -> effects/BaseItem.h",
         "battle/PrepareObject.h -> towers/BaseTower.h",
-        "data/EnemyData.h -> battle/EnemyController.h",
-        "data/ItemVariable.h -> effects/BaseItem.h",
-        "data/TowerData.h -> towers/BaseTower.h",
-        "data/UnitParameterManager.cpp -> effects/FrozenItem.h",
-        "data/UnitParameterManager.cpp -> effects/MeteorItem.h",
-        "data/UnitParameterManager.cpp -> towers/AlchemyTower.h",
-        "data/UnitParameterManager.cpp -> towers/ArcherTower.h",
-        "data/UnitParameterManager.cpp -> towers/AutobotTower.h",
-        "data/UnitParameterManager.cpp -> towers/LiquidTower.h",
-        "data/UnitParameterManager.cpp -> towers/RaTower.h",
-        "data/UnitParameterManager.cpp -> towers/SlowTower.h",
-        "data/UnitParameterManager.cpp -> towers/ThunderTower.h",
         "effects/BaseBullet.h -> towers/BaseTower.h",
     };
     return list;

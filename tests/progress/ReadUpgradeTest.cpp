@@ -56,10 +56,11 @@ TEST_F(ReadUpgradeTest, EachParameterChangesItsOwnValueOnEveryTemplateOfTheKind)
         const auto& group = manager->AllTowers[static_cast<size_t>(kind)].tower;
         std::vector<float> before;
         for (const auto& t : group)
-            before.push_back(c.value(t.Get()));
+            before.push_back(c.value(dynamic_cast<BaseTower*>(t.Get())));
         ReadUpgrade::ApplyLevel(c.track, c.param, c.percent);
         for (size_t i = 0; i < group.size(); ++i)
-            EXPECT_FLOAT_EQ(c.value(group[i].Get()), before[i] * c.factor) << c.param << " on template " << i;
+            EXPECT_FLOAT_EQ(c.value(dynamic_cast<BaseTower*>(group[i].Get())), before[i] * c.factor)
+                << c.param << " on template " << i;
     }
 }
 
@@ -78,7 +79,8 @@ TEST(ReadUpgradeAtBoot, TheStoredLevelsReachTheTemplatesAfterTheTables) {
     const float table = static_cast<float>(
         Data::CSVReader::Int(Data::CSVReader::Read(content::TowerTablePath(0)), 0, "damage"));
     ASSERT_GT(table, 0);
-    const BaseTower* archer = Data::UnitParameterManager::Instance()->AllTowers[0].tower[0].Get();
+    const auto* archer =
+        dynamic_cast<const BaseTower*>(Data::UnitParameterManager::Instance()->AllTowers[0].tower[0].Get());
     EXPECT_FLOAT_EQ(archer->damage, table * static_cast<float>(100 + first.percent) / 100.0f);
     EXPECT_TRUE(Data::UnitParameterManager::Instance()->readUpgradeData);
 

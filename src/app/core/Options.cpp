@@ -88,6 +88,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.mission = static_cast<int>(n);
+        } else if (a == "--balance-report") {
+            if (!value(o.balanceReport)) break;
+        } else if (a == "--seeds") {
+            if (!value(v)) break;
+            if (!ParseInt(v, n) || n < 1 || n > 100) {
+                r.error = "--seeds wants a number from 1 to 100, got " + v;
+                break;
+            }
+            o.seeds = static_cast<int>(n);
         } else {
             r.error = "unknown option " + a + " (try --help)";
             break;
@@ -115,6 +124,9 @@ std::string HelpText() {
            "      --ticks N           headless runs without a script: stop after N ticks\n"
            "      --check-content     check every table, map, animation, sprite and sound; exit 1 on "
            "problems\n"
+           "      --balance-report FILE  let the reference player play every mission (or --mission N)\n"
+           "                          with every build order and write the results to FILE\n"
+           "      --seeds N           seeds per build order for --balance-report (default 3)\n"
            "  -q, --quiet             keep information lines off the console\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n";

@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::string> scene;
     int ticks = -1;  // headless runs without a script: how many ticks to run
     bool checkContent = false;
+    std::string balanceReport;  // --balance-report FILE
+    int seeds = 3;              // seeds per build order of the balance report
     bool help = false;
     bool version = false;
     bool quiet = false;

@@ -71,7 +71,8 @@ protected:
     }
 
     Unit::Tower::BaseTower* Tower(int kind, size_t row) {
-        return manager->AllTowers[static_cast<size_t>(kind)].tower[row].Get();
+        return dynamic_cast<Unit::Tower::BaseTower*>(
+            manager->AllTowers[static_cast<size_t>(kind)].tower[row].Get());
     }
 
     WorldMap::UpgradeController* OpenScreen() {
