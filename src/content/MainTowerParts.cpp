@@ -104,7 +104,6 @@ void AddPhoenix(T::RaTower& tower) {
     bird->AddComponent<engine::AudioSource>()->clip = "phoenix_swoop";
     auto* phoenix = bird->AddComponent<B::Phoenix>();
     phoenix->myAnimator = bird->AddComponent<engine::Animator>("phoenix");
-    phoenix->myTower = engine::Ref<T::BaseTower>(&tower);
     phoenix->speed = kPhoenixSpeed;
     phoenix->id = -1;  // never pooled
     tower.myBullet = phoenix;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "effects/IPhoenixNest.h"
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "foundation/Constant.h"
-#include "towers/RaTower.h"
 
 namespace Unit::Bullet {
 
@@ -25,8 +25,9 @@ void Phoenix::Start() {
     }
 }
 
-Unit::Tower::RaTower* Phoenix::Tower() const {
-    return dynamic_cast<Unit::Tower::RaTower*>(myTower.Get());
+IPhoenixNest* Phoenix::Tower() const {
+    const engine::GameObject* parent = go().Parent();
+    return parent ? parent->GetComponent<IPhoenixNest>() : nullptr;
 }
 
 void Phoenix::Upright() {
@@ -46,22 +47,21 @@ void Phoenix::UseSkill() {
 
 engine::Routine Phoenix::Swoop(engine::Ref<Phoenix> ref) {
     Phoenix* bird = ref.Get();
-    Unit::Tower::RaTower* tower = bird ? bird->Tower() : nullptr;
+    IPhoenixNest* tower = bird ? bird->Tower() : nullptr;
     if (!bird || !tower) co_return;
     if (engine::Animator* anim = bird->myAnimator.Get()) anim->Play("idle");
     bird->enemy.clear();
     bird->points_.clear();
-    const size_t inSight = tower->enemyInSight.size();
+    const size_t inSight = tower->EnemiesInSight();
     const size_t k = inSight > 4 ? kMostAimed : inSight;
     for (size_t i = 0; i < k; ++i) {
-        const engine::Ref<Unit::Enemy::EnemyController>& e = tower->enemyInSight[i];
-        if (const Unit::Enemy::EnemyController* foe = e.Get()) bird->points_.push_back(foe->go().Position());
-        bird->enemy.push_back(e);
+        Unit::Enemy::EnemyController* foe = tower->EnemyInSight(i);
+        if (!foe) continue;
+        bird->points_.push_back(foe->go().Position());
+        bird->enemy.emplace_back(foe);
     }
-    const engine::GameObject* fire = tower->firePoint.Get();
-    const engine::GameObject* perch = tower->watchPoint.Get();
-    bird->points_.push_back(fire ? fire->Position() : tower->go().Position());
-    bird->points_.push_back(perch ? perch->Position() : bird->go().Position());
+    bird->points_.push_back(tower->FirePosition());
+    bird->points_.push_back(tower->PerchPosition());
     engine::Motions()
         .PathAtSpeed(&bird->go(), bird->points_, bird->speed)
         .SetOrientation(engine::PathOrientation::SideScroller2D)
@@ -82,9 +82,7 @@ void Phoenix::Reset() {
     engine::Motions().Kill(&go());
     usingSkill = false;
     enemy.clear();
-    if (const Unit::Tower::RaTower* tower = Tower()) {
-        if (const engine::GameObject* perch = tower->watchPoint.Get()) go().SetPosition(perch->Position());
-    }
+    if (const IPhoenixNest* tower = Tower()) go().SetPosition(tower->PerchPosition());
     Upright();
 }
 
@@ -98,7 +96,6 @@ void Phoenix::Burn(Unit::Enemy::EnemyController& target) const {
 }
 
 void Phoenix::RemapReferences(engine::RefRemapper& remap) {
-    remap(myTower);  // set on the tower's template, inside its hierarchy
     remap(myAnimator);
     remap(enemy);
 }

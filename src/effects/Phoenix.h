@@ -7,10 +7,9 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
-namespace Unit::Tower {
-class RaTower;
-}
 namespace Unit::Bullet {
+
+class IPhoenixNest;
 
 // The bird perched on the phoenix tower. Its skill is one swoop through the tower's first enemies
 // in sight and back past the tower to the perch; while swooping, every enemy it touches burns.
@@ -42,7 +41,7 @@ public:
 
 private:
     static engine::Routine Swoop(engine::Ref<Phoenix> bird);
-    Unit::Tower::RaTower* Tower() const;
+    IPhoenixNest* Tower() const;
     void Upright();
     // The burn rule: a burning enemy has its burn restarted, any other catches a new one.
     void Burn(Unit::Enemy::EnemyController& target) const;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "effects/BlastAt.h"
+#include "effects/ISentinelOwner.h"
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
 #include "engine/Random.h"
 #include "engine/RefRemapper.h"
 #include "engine/Time.h"
-#include "towers/AutobotTower.h"
 
 namespace Unit::Bullet {
 namespace {
@@ -119,7 +119,9 @@ void SentinelBot::OnTriggerExit2D(engine::ObjectRef other) {
 
 void SentinelBot::Explode() {
     BlastAt(explosionId, go().Position(), damage, 1);
-    if (Unit::Tower::AutobotTower* boss = myBoss.Get()) boss->RemoveBot(this);
+    if (const engine::GameObject* boss = myBoss.Get()) {
+        if (auto* owner = boss->GetComponent<ISentinelOwner>()) owner->RemoveBot(this);
+    }
     ReturnToPool();
 }
 
@@ -137,7 +139,9 @@ void SentinelBot::ChangeRallyPoint(engine::Vec3 newPoint) {
 void SentinelBot::OnDisable() {
     engine::Motions().Kill(&go());
     // Off the field however it left (a blast, a restart): its place at the tower is free.
-    if (Unit::Tower::AutobotTower* boss = myBoss.Get()) boss->RemoveBot(this);
+    if (const engine::GameObject* boss = myBoss.Get()) {
+        if (auto* owner = boss->GetComponent<ISentinelOwner>()) owner->RemoveBot(this);
+    }
     myState = AI_STATE::NONE;
     enemies.clear();
 }

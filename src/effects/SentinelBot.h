@@ -6,9 +6,6 @@
 #include "engine/Collider2D.h"
 #include "engine/Handle.h"
 
-namespace Unit::Tower {
-class AutobotTower;
-}
 namespace Unit::Bullet {
 
 // The autobot tower's sentinel: it jumps to a post near the rally flag, wanders about it, chases
@@ -31,8 +28,8 @@ public:
     float closeDistance = 0.15f;
     engine::Ref<engine::Collider2D> mySight;
     engine::Ref<engine::Animator> myAnim;
-    int32_t explosionId = 0;  // the pool kind of its blast
-    engine::Ref<Unit::Tower::AutobotTower> myBoss;
+    int32_t explosionId = 0;   // the pool kind of its blast
+    engine::ObjectRef myBoss;  // the tower that owns it (an ISentinelOwner)
     AI_STATE myState = AI_STATE::NONE;
     engine::Vec3 rallyPoint{};
     engine::Vec3 posToRallyPoint{};

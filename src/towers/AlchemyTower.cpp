@@ -17,6 +17,11 @@ void AlchemyTower::Init() {
 }
 
 void AlchemyTower::Attack() {
+    // Without its bottles (their kinds are still to come) the tower strikes its target directly.
+    if (!mySlowBullet || !myFrozenBullet) {
+        BaseTower::Attack();
+        return;
+    }
     if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("attack");
 }
 

@@ -77,7 +77,7 @@ void AutobotTower::OnAttack() {
             if (static_cast<float>(myBot.size()) >= maxNumOfSentinel) break;
             if (auto* sentinel = dynamic_cast<Unit::Bullet::SentinelBot*>(take(mySentinel))) {
                 sentinel->damage = damages[3];
-                sentinel->myBoss = engine::Ref<AutobotTower>(this);
+                sentinel->myBoss = go().Ref();
                 myBot.emplace_back(sentinel);
                 const Flag* f = flag.Get();
                 sentinel->Init(f ? f->go().Position() : go().Position());

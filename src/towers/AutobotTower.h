@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "effects/BaseBullet.h"
+#include "effects/ISentinelOwner.h"
 #include "engine/Handle.h"
 #include "towers/Flag.h"
 #include "towers/MainTower.h"
@@ -16,7 +17,7 @@ namespace Unit::Tower {
 // Main tower 3: throws bots instead of shots, one kind per mode: mines (0), the octobot that
 // pulls enemies together (1), the driller that plants a spike trap (2), sentinels that guard the
 // rally flag and blow up next to an enemy (3). A fifth menu button plants the flag.
-class AutobotTower : public engine::ComponentT<AutobotTower, MainTower> {
+class AutobotTower : public engine::ComponentT<AutobotTower, MainTower>, public Unit::Bullet::ISentinelOwner {
     CK_METHODS(AutobotTower, MainTower, CK_METHOD(AutobotTower, OnAttack))
 
 public:
@@ -41,7 +42,7 @@ public:
     // Every live sentinel to the new rally point.
     void Rally(engine::Vec3 pos);
     // A sentinel has blown up: it leaves the list.
-    void RemoveBot(const Unit::Bullet::SentinelBot* bot);
+    void RemoveBot(const Unit::Bullet::SentinelBot* bot) override;
 
     void ShowOption(TowerOption& t) override;
     void OnSelectOption(int id) override;

@@ -43,9 +43,18 @@ void RaTower::Attack() {
     if (!bolt) return;
     bolt->target = currentTarget;
     bolt->myTower = engine::Ref<BaseTower>(this);
-    const engine::GameObject* from = firePoint.Get();
-    bolt->go().SetPosition(from ? from->Position() : go().Position());
+    bolt->go().SetPosition(FirePosition());
     bolt->Init();
+}
+
+engine::Vec3 RaTower::FirePosition() const {
+    const engine::GameObject* p = firePoint.Get();
+    return p ? p->Position() : go().Position();
+}
+
+engine::Vec3 RaTower::PerchPosition() const {
+    const engine::GameObject* p = watchPoint.Get();
+    return p ? p->Position() : go().Position();
 }
 
 void RaTower::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "effects/BaseBullet.h"
+#include "effects/IPhoenixNest.h"
 #include "engine/Handle.h"
 #include "towers/MainTower.h"
 
@@ -11,7 +12,7 @@ namespace Unit::Tower {
 // Main tower 0: straight bolts at its target, and a phoenix perched above it that on the skill's
 // cooldown swoops through the enemies in sight and sets them on fire. The menu's one switch keeps
 // the bird on its perch or lets it strike by itself.
-class RaTower : public engine::ComponentT<RaTower, MainTower> {
+class RaTower : public engine::ComponentT<RaTower, MainTower>, public Unit::Bullet::IPhoenixNest {
     CK_METHODS(RaTower, MainTower, CK_METHOD(RaTower, ReadyToUseSkill))
 
 public:
@@ -37,6 +38,15 @@ public:
     void OnMakeAction(int id) override;
     int AutoCastState() const override { return autoCast ? 1 : 0; }
     int SkillReadyState() const override { return canUseSkill ? 1 : 0; }
+
+    size_t EnemiesInSight() const override { return enemyInSight.size(); }
+    Unit::Enemy::EnemyController* EnemyInSight(size_t i) const override {
+        return i < enemyInSight.size() ? enemyInSight[i].Get() : nullptr;
+    }
+    engine::Vec3 FirePosition() const override;
+    engine::Vec3 PerchPosition() const override;
+    float BurnDamagePerSecond() const override { return dps; }
+    float BurnSeconds() const override { return timeBurn; }
 
     void Update() override;
     void OnDisable() override;
