@@ -45,6 +45,7 @@ public:
     static constexpr float kNodeScatter = 0.3f;
     static constexpr float kDeathDelay = 2.0f;
     static constexpr float kArrivalDelay = 0.1f;
+    static constexpr size_t kStatusReserve = 4;  // statuses at once, so attaching never allocates
 
     ENEMY_TYPE MY_TYPE = ENEMY_TYPE::NORMAL;  // configured per kind
     int32_t id = 0;

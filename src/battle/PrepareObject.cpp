@@ -42,6 +42,7 @@ void PrepareObject::Awake() {
         engine::World::Get().scheduler().Kill("explode");
     }
     WarmUp(AllItem, hooks.item);
+    WarmUp(AllStatus, hooks.status);
     if (BattleHooks::openCloud) BattleHooks::openCloud();
 }
 

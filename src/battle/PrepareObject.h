@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/EnemyController.h"
+#include "battle/EnemyStatus.h"
 #include "effects/BaseItem.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -35,6 +36,8 @@ public:
     std::vector<engine::Ref<Unit::Bullet::BaseBullet>> AllBullet;
     std::vector<engine::Ref<Unit::Explosion::BaseExplosion>> AllExplosion;
     std::vector<engine::Ref<Unit::Item::BaseItem>> AllItem;
+    // Status templates (slows, freeze, burn, web): play never makes the first of a kind.
+    std::vector<engine::Ref<Unit::Enemy::EnemyStatus>> AllStatus;
     // The one range circle the build points show around a selected tower; made at warm-up when
     // the scene does not supply one.
     engine::ObjectRef range;
@@ -47,6 +50,7 @@ public:
         std::function<void(Unit::Bullet::BaseBullet& templ)> bullet;
         std::function<void(Unit::Explosion::BaseExplosion& templ)> explosion;
         std::function<void(Unit::Item::BaseItem& templ)> item;
+        std::function<void(Unit::Enemy::EnemyStatus& templ)> status;
     };
     static inline Hooks hooks;
 

@@ -9,6 +9,7 @@
 #include "battle/PrepareObject.h"
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/EffectTemplates.h"
 #include "content/HudBuilder.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
@@ -74,6 +75,7 @@ void BuildWarmUp() {
     for (int id = 0; id < kItemKinds; ++id)
         AddTemplate(prepare->AllItem, Constant::PrefabPath::Item(id));
     AddBulletWarmUp(*prepare);
+    AddEffectWarmUp(*prepare);
 }
 
 // Scene objects wake and start in the order they are made: the HUD exists before anything shows
@@ -99,6 +101,8 @@ void RegisterGameplayScene() {
     RegisterMapTemplates();
     WireTowerPools();
     WireBulletPools();
+    RegisterEffectTemplates();
+    WireEffectPools();
     // Set again on every registration: tests clear the hooks between runs.
     Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
     Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "effects/BaseExplosion.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "foundation/SceneSingleton.h"
+
+namespace Unit::Explosion {
+
+// The battle scene's explosion pool: one list of idle explosions per kind, listed again the
+// moment they are returned. Its object is the parent of every explosion.
+class ExplosionSpawner : public engine::ComponentT<ExplosionSpawner>,
+                         public SceneSingleton<ExplosionSpawner> {
+public:
+    CK_CLASS_NAME(ExplosionSpawner);
+    static constexpr int kKinds = 10;
+
+    ExplosionSpawner() : poolExplosion(kKinds) {}
+    // A copy starts with empty lists: pooled instances belong to one spawner.
+    ExplosionSpawner(const ExplosionSpawner& other) : ComponentT(other), poolExplosion(kKinds) {}
+
+    std::vector<std::vector<engine::Ref<BaseExplosion>>> poolExplosion;  // idle explosions by kind
+
+    // The last idle explosion of that kind, still inactive, or a new one from its template,
+    // already active. Null, with an error logged, for a negative kind or one without a template.
+    BaseExplosion* GetExplosion(int id);
+    // Deactivates it and lists it again at once. Null is ignored.
+    void PushExplosion(BaseExplosion* explosion);
+    // What every launcher does: an explosion of that kind, active, at `at`, its window opened
+    // with `damage` and `radius`, playing "explosion".
+    BaseExplosion* Explode(int id, engine::Vec3 at, float damage, float radius);
+    // A restart's clearing: every active explosion stops its timers and goes back.
+    void PushAllExplosions();
+
+    // Idle explosions of a kind (tests, the warm-up check).
+    size_t IdleCount(int id) const;
+
+private:
+    std::vector<BaseExplosion*> scratch_;
+};
+
+}  // namespace Unit::Explosion
