@@ -6,6 +6,7 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/EffectTemplates.h"
 #include "effects/Driller.h"
 #include "effects/Mine.h"
 #include "effects/SentinelBot.h"
@@ -22,9 +23,6 @@ namespace content {
 namespace {
 
 namespace B = Unit::Bullet;
-
-// The explosion kinds of the bots' blasts.
-constexpr int kBotBlast = 0;
 
 constexpr int kSmallMines = 4;
 constexpr float kSmallMineRing = 0.32f;  // around the mine bot, world units
@@ -47,7 +45,7 @@ engine::GameObject* BuildMine(std::string_view path) {
     engine::AddCircleCollider(root, kMineRadius);
     auto* mine = root->AddComponent<B::Mine>();
     mine->id = BulletId::kMine;
-    mine->explosionId = kBotBlast;
+    mine->explosionId = ExplosionId::kBotBlast;
     mine->myAnim = root->GetComponent<engine::Animator>();
     for (int i = 0; i < kSmallMines; ++i) {
         const float a = 0.785398f + 1.570796f * static_cast<float>(i);
@@ -86,7 +84,7 @@ engine::GameObject* BuildSentinel(std::string_view path) {
     engine::GameObject* root = NewBot(path, "Bullets/sentinel_fly_0", "sentinel");
     auto* bot = root->AddComponent<B::SentinelBot>();
     bot->id = BulletId::kSentinel;
-    bot->explosionId = kBotBlast;
+    bot->explosionId = ExplosionId::kBotBlast;
     bot->detectRange = kSentinelSight;
     bot->speed = 2.2f;
     bot->walkSpeed = 0.5f;

@@ -6,6 +6,8 @@
 
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/EffectTemplates.h"
+#include "effects/BurnStatus.h"
 #include "effects/ElipseBullet.h"
 #include "effects/ElipseLightingComponent.h"
 #include "effects/Phoenix.h"
@@ -40,8 +42,7 @@ constexpr engine::Vec3 kThunderRods[3] = {{-0.70f, 1.90f, 0}, {0.70f, 1.90f, 0},
 // The flag starts on the road side of the tower until the player plants it.
 constexpr engine::Vec3 kFlagStart{0.2f, -1.1f, 0};
 
-// The explosion kind of the thunder bolt's flash.
-constexpr int kBoltFlash = 1;
+constexpr float kAutobotReload = 3;
 constexpr int kBoltPoints = 6;
 constexpr int kSparks = 18;
 constexpr float kRingRadiusX = 0.9f;  // the ellipse the sparks start on, around the tower's foot
@@ -105,6 +106,9 @@ void AddPhoenix(T::RaTower& tower) {
     auto* phoenix = bird->AddComponent<B::Phoenix>();
     phoenix->myAnimator = bird->AddComponent<engine::Animator>("phoenix");
     phoenix->speed = kPhoenixSpeed;
+    RegisterEffectTemplates();
+    if (engine::GameObject* burn = engine::Templates::TryGet(Constant::PrefabPath::Status(StatusId::kBurn)))
+        phoenix->myBurnStatus = burn->GetComponent<Unit::Status::BurnStatus>();
     phoenix->id = -1;  // never pooled
     tower.myBullet = phoenix;
     tower.optionSprite = Modes({"phoenix_stop"}, false);
@@ -138,6 +142,7 @@ void AddRing(T::ThunderTower& tower) {
         spark->myParent = bullet;
         bullet->myComponent.emplace_back(spark);
     }
+    bullet->myTower = engine::Ref<T::BaseTower>(&tower);
     tower.myBullet = bullet;
 }
 
@@ -162,7 +167,7 @@ void AddThunder(T::ThunderTower& tower) {
     line->sortingLayer = engine::SpriteRenderer::kBulletLayer;
     boltObj->SetActive(false);
     tower.myLighting = line;
-    tower.flashId = kBoltFlash;
+    tower.flashId = ExplosionId::kSparkFlash;
     AddRing(tower);
     tower.optionSprite = Modes({"thunder_stop"}, false);
     tower.activeOptionSprite = Modes({"thunder_go"}, false);
@@ -171,6 +176,9 @@ void AddThunder(T::ThunderTower& tower) {
 void AddAutobot(T::AutobotTower& tower) {
     engine::GameObject& root = tower.go();
     tower.firePoint = Child(&root, "FirePoint", kAutobotChute)->Ref();
+    // The table gives each mode its reload and none for the tower: this one holds until a mode is
+    // chosen (a mine bot's pace).
+    tower.reloadTime = kAutobotReload;
     tower.myMine = BulletTemplate<B::BaseBullet>(BulletId::kMine);
     tower.myOctobot = BulletTemplate<B::BaseBullet>(BulletId::kOctobot);
     tower.mySpikeTrap = BulletTemplate<B::BaseBullet>(BulletId::kTrapBot);

@@ -33,6 +33,7 @@ void Driller::CreateSpikeTrap() {
         if (auto* trap = dynamic_cast<SpikeTrap*>(pool->GetBullet(templ->id))) {
             trap->damage = damage;
             trap->duration = duration;
+            trap->myTower = myTower;
             trap->go().SetPosition(go().Position());
             trap->Init();
         }

@@ -33,7 +33,7 @@ void ElipseBullet::Reset() {
 }
 
 void ElipseBullet::RemapReferences(engine::RefRemapper& remap) {
-    BaseBullet::RemapReferences(remap);
+    remap(myTower);  // its own tower, inside the same template
     remap(myComponent);
 }
 

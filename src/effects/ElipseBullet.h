@@ -24,6 +24,8 @@ public:
     void Init() override;
     // Every spark hidden.
     void Reset() override;
+    // A spark's hit, in the ring's tower's name.
+    void Hit(Unit::Enemy::EnemyController& enemy) const { HitInTowerName(enemy, damage); }
 
     void Awake() override;
     void RemapReferences(engine::RefRemapper& remap) override;

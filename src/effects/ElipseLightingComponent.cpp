@@ -28,7 +28,7 @@ void ElipseLightingComponent::OnTriggerEnter2D(engine::GameObject* other) {
     const ElipseBullet* ring = myParent.Get();
     auto* enemy = other ? other->GetComponent<Unit::Enemy::EnemyController>() : nullptr;
     if (!ring || !enemy || !go().activeSelf()) return;
-    enemy->TakeDamage(ring->damage);
+    ring->Hit(*enemy);
     go().SetActive(false);
 }
 

@@ -42,14 +42,14 @@ engine::Routine Mine::Chain(engine::Ref<Mine> ref) {
         if (!mine || !mine->go().activeSelf()) co_return;
         if (i >= mine->smallMine.size()) break;
         if (engine::GameObject* sub = mine->smallMine[i].Get()) {
-            BlastAt(mine->explosionId, sub->Position(), mine->damage, 1);
+            BlastAt(mine->explosionId, sub->Position(), mine->damage, 1, mine->Source());
             sub->SetActive(false);
         }
         co_await engine::WaitSeconds{kChainSeconds};
     }
     Mine* mine = ref.Get();
     mine->chain_ = {};
-    BlastAt(mine->explosionId, mine->go().Position(), mine->damage, 1);
+    BlastAt(mine->explosionId, mine->go().Position(), mine->damage, 1, mine->Source());
     mine->ReturnToPool();
 }
 

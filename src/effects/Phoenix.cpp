@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "battle/DamageLedger.h"
+#include "effects/BurnStatus.h"
 #include "effects/IPhoenixNest.h"
+#include "effects/StatusRules.h"
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
 #include "engine/Scheduler.h"
@@ -11,6 +14,11 @@
 #include "foundation/Constant.h"
 
 namespace Unit::Bullet {
+namespace {
+
+constexpr int kPhoenixTower = 0;  // main tower 0, for the balance ledger
+
+}  // namespace
 
 void Phoenix::Awake() {
     enemy.reserve(kMostAimed);
@@ -92,7 +100,11 @@ void Phoenix::OnTriggerEnter2D(engine::GameObject* other) {
 }
 
 void Phoenix::Burn(Unit::Enemy::EnemyController& target) const {
-    (void)target;
+    const IPhoenixNest* tower = Tower();
+    const Unit::Status::BurnStatus* templ = myBurnStatus.Get();
+    if (!tower || !templ) return;
+    Gameplay::DamageLedger::Scope source(Gameplay::DamageLedger::Group::MainTower, kPhoenixTower);
+    Unit::Status::StatusRules::ApplyBurn(target, *templ, tower->BurnDamagePerSecond(), tower->BurnSeconds());
 }
 
 void Phoenix::RemapReferences(engine::RefRemapper& remap) {

@@ -7,6 +7,9 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
+namespace Unit::Status {
+class BurnStatus;
+}
 namespace Unit::Bullet {
 
 class IPhoenixNest;
@@ -20,8 +23,9 @@ public:
 
     static constexpr size_t kMostAimed = 5;
 
-    engine::Ref<engine::Animator> myAnimator;  // "fly_up", "idle", "fly_fast"
-    float speed = 6;                           // units per second of the swoop
+    engine::Ref<engine::Animator> myAnimator;            // "fly_up", "idle", "fly_fast"
+    engine::Ref<Unit::Status::BurnStatus> myBurnStatus;  // the burn it sets (a template)
+    float speed = 6;                                     // units per second of the swoop
     bool usingSkill = false;
 
     // On the perch, upright, "fly_up".

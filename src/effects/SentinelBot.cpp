@@ -118,7 +118,7 @@ void SentinelBot::OnTriggerExit2D(engine::ObjectRef other) {
 }
 
 void SentinelBot::Explode() {
-    BlastAt(explosionId, go().Position(), damage, 1);
+    BlastAt(explosionId, go().Position(), damage, 1, Source());
     if (const engine::GameObject* boss = myBoss.Get()) {
         if (auto* owner = boss->GetComponent<ISentinelOwner>()) owner->RemoveBot(this);
     }

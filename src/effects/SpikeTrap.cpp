@@ -50,7 +50,7 @@ void SpikeTrap::OnTriggerExit2D(engine::ObjectRef other) {
 
 void SpikeTrap::DealDamage() {
     for (const engine::Ref<EnemyController>& ref : enemy) {
-        if (EnemyController* foe = ref.Get()) foe->TakeDamage(damage * kStrikeShare);
+        if (EnemyController* foe = ref.Get()) HitInTowerName(*foe, damage * kStrikeShare);
     }
 }
 

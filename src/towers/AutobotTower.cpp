@@ -53,7 +53,10 @@ void AutobotTower::OnAttack() {
     const auto take = [&](const engine::Ref<Unit::Bullet::BaseBullet>& templ) -> Unit::Bullet::BaseBullet* {
         const Unit::Bullet::BaseBullet* t = templ.Get();
         Unit::Bullet::BaseBullet* bot = t ? pool->GetBullet(t->id) : nullptr;
-        if (bot) bot->go().SetPosition(FirePosition());
+        if (bot) {
+            bot->go().SetPosition(FirePosition());
+            bot->myTower = engine::Ref<BaseTower>(this);
+        }
         return bot;
     };
     switch (mode) {

@@ -115,7 +115,10 @@ engine::Routine ThunderTower::CreateLighting(engine::Ref<ThunderTower> tower,
     const engine::Vec3 end = struck ? EffectPoint(*struck) : origin + d;
     line->SetPosition(steps - 1, end);
     self->Flash(end);
-    if (struck) struck->TakeDamage(self->damage);
+    if (struck) {
+        Gameplay::DamageLedger::Scope source(Gameplay::DamageLedger::TowerGroup(self->level), self->id);
+        struck->TakeDamage(self->damage);
+    }
     co_await engine::WaitSeconds{kStrikeSeconds};
     if (ThunderTower* t = tower.Get()) {
         t->EndBolt(i);
@@ -129,7 +132,7 @@ void ThunderTower::EndBolt(int i) {
 }
 
 void ThunderTower::Flash(engine::Vec3 at) const {
-    Unit::Bullet::BlastAt(flashId, at, 0, 1);
+    Unit::Bullet::BlastAt(flashId, at, 0, 1, {Gameplay::DamageLedger::TowerGroup(level), id});
 }
 
 void ThunderTower::UseSkill() {
