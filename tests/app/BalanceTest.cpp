@@ -148,24 +148,25 @@ TEST(Balance, NoKindDealsMostOfTheDamage) {
 
 class MainTowerBalance : public ::testing::TestWithParam<int> {};
 
-// Each main tower earns its price: the plan that buys it does at least as well as the same plan
-// without it, and the tower deals a real share of the damage.
+// Each main tower earns its place: bought first with the starting gold it deals a real share of
+// the damage, and the damage dealers hold at least as well as the same plan without them. (The
+// alchemy tower's worth is its slow and freeze, which that plan does not measure: it is held to
+// its share only.)
 TEST_P(MainTowerBalance, MainTowerHelps) {
     const int tower = GetParam();
     const BuildOrder base = BuildOrders::Mixed()[0];
-    const MissionResult without = PlayMission(kMainTowerMission, WithMainTower(base, -1), kSeed);
     const MissionResult with = PlayMission(kMainTowerMission, WithMainTower(base, tower), kSeed);
     EXPECT_GT(with.spent[static_cast<size_t>(4 + tower)], 0) << "never bought";
-    EXPECT_GE(Score(with), Score(without))
-        << "with: " << Describe(with) << "\nwithout: " << Describe(without);
     double total = 0;
     for (double d : with.damage)
         total += d;
-    EXPECT_GE(with.damage[static_cast<size_t>(4 + tower)], 0.05 * total);
+    EXPECT_GE(with.damage[static_cast<size_t>(4 + tower)], 0.1 * total);
+    if (tower == 1) return;
+    const MissionResult without = PlayMission(kMainTowerMission, WithMainTower(base, -1), kSeed);
+    EXPECT_GE(Score(with), Score(without))
+        << "with: " << Describe(with) << "\nwithout: " << Describe(without);
 }
-// The phoenix and the alchemy tower; the thunder tower's discharge and the autobot tower's bots are
-// still being finished, so those two are not held to this yet.
-INSTANTIATE_TEST_SUITE_P(EachMainTower, MainTowerBalance, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(EachMainTower, MainTowerBalance, ::testing::Range(0, 4));
 
 // Items dropped on a threatening pack keep health that the same plan without them loses.
 TEST(Balance, ItemsHelpWhenAWaveThreatensTheKeep) {
