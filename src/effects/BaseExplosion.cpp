@@ -15,6 +15,8 @@ void BaseExplosion::Awake() {
 
 void BaseExplosion::OnEnable() {
     activations_ += 1;
+    sourceGroup_ = Gameplay::DamageLedger::Group::Unnamed;
+    sourceId_ = 0;
     engine::Routines().Run(ReturnAfter(engine::Ref<BaseExplosion>(this), timeLife, activations_),
                            engine::Segment::Update, kExplodeTag);
     if (engine::AudioSource* s = sound_.Get()) s->Play();
@@ -53,7 +55,10 @@ void BaseExplosion::PlayExplosion() {
 
 void BaseExplosion::OnTriggerEnter2D(engine::GameObject* other) {
     if (!other || other->tag != Constant::Tag::Enemy) return;
-    if (auto* enemy = other->GetComponent<Unit::Enemy::EnemyController>()) enemy->TakeDamage(damage);
+    if (auto* enemy = other->GetComponent<Unit::Enemy::EnemyController>()) {
+        Gameplay::DamageLedger::Scope source(sourceGroup_, sourceId_);
+        enemy->TakeDamage(damage);
+    }
 }
 
 void BaseExplosion::DisableCollider() {
