@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::Options& o = parsed.options;
+    if (std::string error = app::CheckOptionPaths(o); !error.empty()) {
+        std::cerr << "cloudkeep: " << error << "\n";
+        return 2;
+    }
     if (o.help) {
         std::cout << app::HelpText();
         return 0;

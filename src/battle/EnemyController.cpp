@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ApplicationEvent.h"
+#include "foundation/Balance.h"
 #include "foundation/Constant.h"
 #include "screens/gameplay/UIManager.h"
 
@@ -195,11 +196,12 @@ void EnemyController::TakeDamage(float healthPoint) {
 
     if (engine::Random::Range(0, 100) < dropRate) {
         PlayGemText();
-        if (auto* manager = Gameplay::GameplayManager::Existing()) manager->gemEarned += gemDrop;
+        if (auto* manager = Gameplay::GameplayManager::Existing())
+            manager->gemEarned = Balance::AddWithin(manager->gemEarned, gemDrop, 0, INT32_MAX);
     }
     isMoving = false;
     GameData& g = GameData::Instance();
-    g.SetGold(g.Gold() + goldBonus);
+    g.SetGold(Balance::AddWithin(g.Gold(), goldBonus, 0, Balance::kMaxGold));
     if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);

@@ -175,7 +175,7 @@ void GameplayManager::OnEnemyCompletedMission() {
 void GameplayManager::OnVictory() {
     const GameData& g = GameData::Instance();
     Data::UserData& user = Data::UserData::Instance();
-    user.SetGem(user.Gem() + gemEarned);
+    user.AddGems(gemEarned);
     const int health = g.CurrentHealth();
     starRate = health >= g.rate3Star ? 3 : health >= g.rate2Star ? 2 : 1;
     user.SetMissionState(g.MapId, static_cast<MissionState>(starRate));
@@ -192,7 +192,7 @@ void GameplayManager::OnVictory() {
 void GameplayManager::OnDefeat() {
     engine::Time::timeScale = 0;
     Data::UserData& user = Data::UserData::Instance();
-    user.SetGem(user.Gem() + gemEarned);  // gems collected before the defeat still count
+    user.AddGems(gemEarned);  // gems collected before the defeat still count
     outcome_ = Outcome::Defeat;
     if (UIManager* hud = Hud()) hud->ShowDefeatBoard();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();

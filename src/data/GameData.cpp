@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/MissionHud.h"
+#include "foundation/Balance.h"
 
 namespace Data {
 namespace {
@@ -34,12 +35,12 @@ void GameData::SetTotalHealth(int32_t value) {
 }
 
 void GameData::SetOriginGold(int32_t value) {
-    originGold = std::max(value, 0);
+    originGold = std::clamp(value, 0, Balance::kMaxGold);
     gold = originGold;
 }
 
 void GameData::SetGold(int32_t value) {
-    gold = std::max(value, 0);
+    gold = std::clamp(value, 0, Balance::kMaxGold);
 }
 
 void GameData::InsertLinePoint(int index, std::vector<engine::Vec3> listPoint) {

@@ -66,14 +66,14 @@ void BaseTower::ReadRow(const Data::CSVTable& table, size_t row) {
 bool BaseTower::TakeUpgrade(Data::UnitUpgrade what, int percent) {
     switch (what) {
         case Data::UnitUpgrade::Damage:
-            damage = damage * static_cast<float>(percent + 100) / 100.0f;
+            damage = damage * (static_cast<float>(percent) + 100.0f) / 100.0f;
             return true;
         case Data::UnitUpgrade::Range:
-            rangeRadius = rangeRadius * static_cast<float>(percent + 100) / 100.0f;
+            rangeRadius = rangeRadius * (static_cast<float>(percent) + 100.0f) / 100.0f;
             ApplyRangeRadius();
             return true;
         case Data::UnitUpgrade::AttackSpeed:
-            reloadTime = reloadTime * static_cast<float>(100 - percent) / 100.0f;
+            reloadTime = reloadTime * (100.0f - static_cast<float>(percent)) / 100.0f;
             return true;
         default:
             return false;

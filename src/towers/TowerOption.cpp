@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Balance.h"
 #include "towers/ActionDescription.h"
 #include "towers/BaseTower.h"
 #include "towers/MainTower.h"
@@ -264,7 +265,7 @@ void TowerOption::MakeAction(ButtonAction action) {
     } else if (point && action == ButtonAction::SELL) {
         if (BaseTower* standing = point->tower.Get()) {
             Data::GameData& g = Data::GameData::Instance();
-            g.SetGold(std::max(0, g.Gold() + standing->sellCost));
+            g.SetGold(Balance::AddWithin(g.Gold(), standing->sellCost, 0, Balance::kMaxGold));
             TowerSpawner::Instance()->PushTower(standing);
             point->tower.Reset();
             if (engine::Animator* a = point->myAnim.Get()) a->Play("idle");

@@ -7,6 +7,7 @@
 
 #include "battle/BattleFixture.h"
 #include "engine/Input.h"
+#include "foundation/Balance.h"
 
 namespace battle_test {
 namespace {
@@ -133,6 +134,17 @@ TEST_F(EnemyControllerTest, DamageHealsWhenNegativeAndKillsAtZeroOnce) {
     dead->TakeDamage(1000);
     dead->TakeDamage(-50);
     EXPECT_FLOAT_EQ(dead->currentHealthPoint, 0);
+}
+
+TEST_F(EnemyControllerTest, RewardsAtTheLimitsSaturateInsteadOfWrapping) {
+    kind.dropRate = 100;
+    engine::Templates::ForgetBuilt();
+    Game().SetGold(2147483647);
+    EXPECT_EQ(Game().Gold(), Balance::kMaxGold);
+    manager->gemEarned = 2147483647 - 1;
+    Spawn(2)->TakeDamage(1000);
+    EXPECT_EQ(Game().Gold(), Balance::kMaxGold);
+    EXPECT_EQ(manager->gemEarned, 2147483647);
 }
 
 TEST_F(EnemyControllerTest, TheDeathFacesTheWayTheEnemyWalked) {

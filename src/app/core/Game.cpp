@@ -92,14 +92,13 @@ int Game::RunWindowed() {
 }
 
 int Game::RunScript(std::ostream& out) {
-    std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-        engine::Log::Errorf("script: cannot read {}", options_.script);
+    std::string error;
+    std::optional<std::string> text = ReadScriptFile(options_.script, error);
+    if (!text) {
+        engine::Log::Errorf("script: cannot read {}: {}", options_.script, error);
         return ScriptRunner::kScriptError;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    ParsedScript script = ParseScript(ss.str());
+    ParsedScript script = ParseScript(*text);
     ScriptRunner runner(
         platform_,
         [this] {

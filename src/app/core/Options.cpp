@@ -1,6 +1,8 @@
 #include "app/core/Options.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -23,6 +25,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return false;
             }
             out = args[++i];
+            // An empty name would fall back to the default folder: the real saves, the real assets.
+            if (out.empty()) {
+                r.error = a + " wants a name, got an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -76,8 +83,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.scene = v;
         } else if (a == "--ticks") {
             if (!value(v)) break;
-            if (!ParseInt(v, n) || n < 0) {
-                r.error = "--ticks wants a whole number, got " + v;
+            if (!ParseInt(v, n) || n < 0 || n > kMaxTicks) {
+                r.error =
+                    "--ticks wants a whole number from 0 to " + std::to_string(kMaxTicks) + ", got " + v;
                 break;
             }
             o.ticks = static_cast<int>(n);
@@ -103,6 +111,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return r;
+}
+
+std::string CheckOptionPaths(const Options& options) {
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assetsDir, ec))
+            return "--assets wants a folder, and " + options.assetsDir + " is none";
+    }
+    return {};
 }
 
 std::string HelpText() {

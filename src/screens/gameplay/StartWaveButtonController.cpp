@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
 #include "engine/ui/Text.h"
+#include "foundation/Balance.h"
 #include "screens/gameplay/UIManager.h"
 
 namespace Gameplay {
@@ -20,7 +21,7 @@ void StartWaveButtonController::OnClick() {
     const int bonus = manager->earlyGoldBonus;
     if (engine::ui::Text* t = goldBonusText.Get()) t->text = "+" + std::to_string(bonus);
     Data::GameData& g = Data::GameData::Instance();
-    g.SetGold(std::max(0, g.Gold() + bonus));
+    g.SetGold(Balance::AddWithin(g.Gold(), bonus, 0, Balance::kMaxGold));
     UIManager::Instance()->SetCrystal(g.Gold());
     if (engine::Animator* a = myAnim.Get()) a->Play("up");
     UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
