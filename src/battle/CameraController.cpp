@@ -1,5 +1,7 @@
 #include "battle/CameraController.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -18,6 +20,12 @@ CameraController* CameraController::Instance() {
     return obj && !obj->IsDestroyed() ? obj->GetComponent<CameraController>() : nullptr;
 }
 
+float CameraController::ScreenShapeRatio() {
+    const float w = static_cast<float>(engine::Screen::width);
+    const float h = static_cast<float>(engine::Screen::height);
+    return w > 0 && h > 0 ? (h / w) / (9.0f / 16.0f) : 1.0f;
+}
+
 void CameraController::Awake() {
     instance_ = ObjectHandle();
 }
@@ -27,7 +35,10 @@ void CameraController::Start() {
     screenRatio = engine::Screen::height > 0
                       ? static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height)
                       : 1.0f;
+    minSize_ = kMinSize * ScreenShapeRatio();
+    maxSize_ = kMaxSize * ScreenShapeRatio();
     ComputeLimits();
+    ClampPosition();  // a view wider or taller than the map is centred on it
     cameraState = CAMERA_STATE::FREE;
 }
 
@@ -65,7 +76,7 @@ void CameraController::ClampPosition() {
 void CameraController::Zoom(float sizeChange) {
     engine::Camera* cam = Cam();
     if (!cam) return;
-    cam->orthographicSize = std::clamp(cam->orthographicSize + sizeChange, kMinSize, kMaxSize);
+    cam->orthographicSize = std::clamp(cam->orthographicSize + sizeChange, minSize_, maxSize_);
     ComputeLimits();
     ClampPosition();
 }

@@ -31,6 +31,10 @@ void DamageLedger::Record(double dealt) {
     s.totals[static_cast<size_t>(g)][id] += dealt;
 }
 
+DamageLedger::Source DamageLedger::Current() {
+    return {S().group, S().id};
+}
+
 const DamageLedger::Totals& DamageLedger::Get() {
     return S().totals;
 }

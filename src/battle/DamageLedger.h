@@ -14,11 +14,16 @@ public:
     static constexpr size_t kIdsPerGroup = 5;
     static constexpr size_t kGroups = 4;
     using Totals = std::array<std::array<double, kIdsPerGroup>, kGroups>;
+    struct Source {
+        Group group = Group::Unnamed;
+        int id = 0;
+    };
 
     // Names the source of every hit inside its lifetime (nests: the inner one wins).
     class Scope {
     public:
         Scope(Group group, int id);
+        explicit Scope(Source source) : Scope(source.group, source.id) {}
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -28,6 +33,9 @@ public:
         int prevId_;
     };
 
+    // The source named now: what is made during a hit (an explosion, a status) keeps it and names
+    // it again when it does its own harm later.
+    static Source Current();
     // The group of a tower by its identity: main towers stand at level 5, regular ones below.
     static Group TowerGroup(int level) { return level >= 5 ? Group::MainTower : Group::Tower; }
 

@@ -72,6 +72,11 @@ void EnemyController::Awake() {
         if (auto* rt = text->go().GetComponent<engine::ui::RectTransform>())
             gemTextRest_ = rt->anchoredPosition;
     }
+    if (engine::ui::Text* text = goldText.Get()) {
+        if (auto* rt = text->go().GetComponent<engine::ui::RectTransform>())
+            goldTextRest_ = rt->anchoredPosition;
+        text->text = "+" + std::to_string(goldBonus);
+    }
     ResetGemText();
 }
 
@@ -95,9 +100,11 @@ void EnemyController::OnDisable() {
 void EnemyController::RemapReferences(engine::RefRemapper& remap) {
     remap(effectPoint);
     remap(healthBar);
+    remap(healthBarObject);
     remap(animator);
     remap(textAnim);
     remap(gemText);
+    remap(goldText);
     remap(myRenderer);
 }
 
@@ -193,6 +200,8 @@ void EnemyController::TakeDamage(float healthPoint) {
                        (animationState != AnimationState::MoveLeft && engine::Random::Range(0, 2) == 1);
     if (engine::Animator* anim = animator.Get()) anim->SetTrigger(right ? "die_right" : "die_left");
     animationState = AnimationState::Die;
+    // An empty bar over a falling body reads as a bug.
+    if (engine::GameObject* bar = healthBarObject.Get()) bar->SetActive(false);
 
     if (engine::Random::Range(0, 100) < dropRate) {
         PlayGemText();
@@ -202,6 +211,7 @@ void EnemyController::TakeDamage(float healthPoint) {
     isMoving = false;
     GameData& g = GameData::Instance();
     g.SetGold(Balance::AddWithin(g.Gold(), goldBonus, 0, Balance::kMaxGold));
+    if (goldBonus > 0) Float(goldText.Get(), goldTextRest_);
     if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);
@@ -244,6 +254,7 @@ void EnemyController::Reset() {
         r->color = engine::Color::White();
     }
     if (engine::ui::Image* bar = healthBar.Get()) bar->SetFillAmount(1);
+    if (engine::GameObject* bar = healthBarObject.Get()) bar->SetActive(true);
     go().SetLayer(kAliveLayer);
     isComplete = false;
     std::vector<engine::Ref<EnemyStatus>> attached;
@@ -263,13 +274,20 @@ void EnemyController::PlayGemText() {
         anim->Play("up");
         return;
     }
-    engine::ui::Text* text = gemText.Get();
+    Float(gemText.Get(), gemTextRest_);
+}
+
+void EnemyController::ResetGemText() {
+    Rest(gemText.Get(), gemTextRest_);
+    Rest(goldText.Get(), goldTextRest_);
+}
+
+void EnemyController::Float(engine::ui::Text* text, engine::Vec2 rest) {
     if (!text) return;
     engine::Motions().Kill(&text->go());
     text->color.a = 1;
     engine::Ref<engine::ui::Text> label(text);
     engine::Ref<engine::ui::RectTransform> rect(text->go().GetComponent<engine::ui::RectTransform>());
-    const engine::Vec2 rest = gemTextRest_;
     engine::Motions().Value(&text->go(), 0, 1, kGemDuration, [label, rect, rest](float k) {
         if (engine::ui::Text* t = label.Get()) t->color.a = 1 - k;
         if (engine::ui::RectTransform* r = rect.Get())
@@ -277,12 +295,11 @@ void EnemyController::PlayGemText() {
     });
 }
 
-void EnemyController::ResetGemText() {
-    engine::ui::Text* text = gemText.Get();
+void EnemyController::Rest(engine::ui::Text* text, engine::Vec2 rest) {
     if (!text) return;
     engine::Motions().Kill(&text->go());
     text->color.a = 0;  // shown only while it floats up
-    if (auto* r = text->go().GetComponent<engine::ui::RectTransform>()) r->anchoredPosition = gemTextRest_;
+    if (auto* r = text->go().GetComponent<engine::ui::RectTransform>()) r->anchoredPosition = rest;
 }
 
 }  // namespace Unit::Enemy

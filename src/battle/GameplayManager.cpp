@@ -184,6 +184,7 @@ void GameplayManager::OnVictory() {
     }
     Data::UserDataManager::Instance()->WriteMissionData();
     outcome_ = Outcome::Victory;
+    engine::Time::speed = 1;  // a fast-forward holds for one run only
     if (UIManager* hud = Hud()) hud->ShowVictoryBoard(starRate);
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
     CallHook(BattleHooks::showInterstitialAds);
@@ -191,6 +192,7 @@ void GameplayManager::OnVictory() {
 
 void GameplayManager::OnDefeat() {
     engine::Time::timeScale = 0;
+    engine::Time::speed = 1;  // a fast-forward holds for one run only
     Data::UserData& user = Data::UserData::Instance();
     user.AddGems(gemEarned);  // gems collected before the defeat still count
     outcome_ = Outcome::Defeat;
@@ -210,6 +212,8 @@ void GameplayManager::RestartMission() {
 }
 
 void GameplayManager::NextMission() {
+    // The old mission's pending spawns and automatic start must not fire into the new one.
+    engine::Routines().Kill(kWaveTag);
     GameData& g = GameData::Instance();
     g.ClearListEnemy();
     isLastEnemyActived = false;
@@ -257,6 +261,7 @@ engine::Routine GameplayManager::PushObjects() {
     earlyGoldBonus = 0;
     outcome_ = Outcome::None;
     engine::Time::timeScale = 1;
+    engine::Time::speed = 1;
     GameData::Instance().ResetMission();
     co_await engine::WaitSeconds{0};
 }

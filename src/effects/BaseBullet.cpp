@@ -30,13 +30,13 @@ void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amoun
     enemy.TakeDamage(amount);
 }
 
-Unit::Explosion::BaseExplosion* BaseBullet::ExplodeInTowerName(int explosionId, float damage,
-                                                               float radius) const {
-    Unit::Explosion::BaseExplosion* e =
-        Unit::Explosion::ExplosionSpawner::Instance()->Explode(explosionId, go().Position(), damage, radius);
+Unit::Explosion::BaseExplosion* BaseBullet::ExplodeInTowerName(int explosionId, float damage, float radius) const {
+    using Gameplay::DamageLedger;
     const Unit::Tower::BaseTower* tower = myTower.Get();
-    if (e && tower) e->NameSource(Gameplay::DamageLedger::TowerGroup(tower->level), tower->id);
-    return e;
+    // The explosion keeps the source named at its Init.
+    DamageLedger::Scope source(tower ? DamageLedger::TowerGroup(tower->level) : DamageLedger::Group::Unnamed,
+                               tower ? tower->id : 0);
+    return Unit::Explosion::ExplosionSpawner::Instance()->Explode(explosionId, go().Position(), damage, radius);
 }
 
 engine::Vec3 BaseBullet::Lead(const Unit::Enemy::EnemyController& enemy, float seconds) {

@@ -15,8 +15,6 @@ void BaseExplosion::Awake() {
 
 void BaseExplosion::OnEnable() {
     activations_ += 1;
-    sourceGroup_ = Gameplay::DamageLedger::Group::Unnamed;
-    sourceId_ = 0;
     engine::Routines().Run(ReturnAfter(engine::Ref<BaseExplosion>(this), timeLife, activations_),
                            engine::Segment::Update, kExplodeTag);
     if (engine::AudioSource* s = sound_.Get()) s->Play();
@@ -36,6 +34,7 @@ engine::Routine BaseExplosion::ReturnAfter(engine::Ref<BaseExplosion> self, floa
 
 void BaseExplosion::Init(float dam, float radius) {
     damage = dam;
+    source_ = Gameplay::DamageLedger::Current();
     if (engine::Collider2D* c = circleCollider.Get()) {
         c->SetRadius(radius);
         c->SetEnabled(true);
@@ -56,7 +55,7 @@ void BaseExplosion::PlayExplosion() {
 void BaseExplosion::OnTriggerEnter2D(engine::GameObject* other) {
     if (!other || other->tag != Constant::Tag::Enemy) return;
     if (auto* enemy = other->GetComponent<Unit::Enemy::EnemyController>()) {
-        Gameplay::DamageLedger::Scope source(sourceGroup_, sourceId_);
+        Gameplay::DamageLedger::Scope source(source_);
         enemy->TakeDamage(damage);
     }
 }

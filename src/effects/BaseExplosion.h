@@ -43,11 +43,6 @@ public:
     // Stops every explosion's return routine and this one's pending calls (a restart's clearing).
     virtual void Reset2();
 
-    // Its hits count for this source in the balance ledger (until it is handed out again).
-    void NameSource(Gameplay::DamageLedger::Group group, int sourceId) {
-        sourceGroup_ = group;
-        sourceId_ = sourceId;
-    }
     void DisableCollider();
     void ReturnPool();
     float Damage() const { return damage; }
@@ -62,8 +57,8 @@ protected:
     bool armOnEnable_ = false;
     void PlayExplosion();
     engine::Ref<engine::AudioSource> sound_;
-    Gameplay::DamageLedger::Group sourceGroup_ = Gameplay::DamageLedger::Group::Unnamed;
-    int sourceId_ = 0;
+    // Whoever set it off (named at Init), so its harm is counted for them.
+    Gameplay::DamageLedger::Source source_;
 
 private:
     static engine::Routine ReturnAfter(engine::Ref<BaseExplosion> self, float seconds, uint32_t activation);

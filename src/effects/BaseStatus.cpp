@@ -19,6 +19,8 @@ void BaseStatus::Init() {
 }
 
 void BaseStatus::AttachTo(EnemyController& host, engine::Vec3 point) {
+    // Every enemy status attaches here: the source named now is the one its harm counts for.
+    source_ = Gameplay::DamageLedger::Current();
     go().SetParent(&host.go());
     go().SetPosition(point);
     host.status.emplace_back(this);

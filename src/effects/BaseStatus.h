@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/DamageLedger.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemyStatus.h"
 #include "engine/Handle.h"
@@ -50,6 +51,8 @@ protected:
     void LeaveHostList();
     // Whether the status still counts as riding on a host that may take it away by deactivating.
     bool attached_ = false;
+    // Whoever applied it (named at Init), so the harm it does later is counted for them.
+    Gameplay::DamageLedger::Source source_;
 
 private:
     friend class StatusSpawner;

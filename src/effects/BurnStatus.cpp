@@ -23,7 +23,9 @@ void BurnStatus::Expire() {
 
 void BurnStatus::DealDamage() {
     EnemyController* host = myHost.Get();
-    if (host && host->go().activeInHierarchy()) host->TakeDamage(damPerSec);
+    if (!host || !host->go().activeInHierarchy()) return;
+    Gameplay::DamageLedger::Scope source(source_);
+    host->TakeDamage(damPerSec);
 }
 
 }  // namespace Unit::Status

@@ -31,6 +31,7 @@ void FrozenStatus::Expire() {
     if (engine::Animator* anim = myAnim.Get()) anim->Play("break");
     if (EnemyController* host = myHost.Get()) {
         if (engine::SpriteRenderer* r = host->myRenderer.Get()) r->color = engine::Color(1, 1, 1, 0);
+        Gameplay::DamageLedger::Scope source(source_);
         host->TakeDamage(kShatterDamage);
         LeaveHostList();
         if (engine::Animator* anim = host->animator.Get()) anim->speed = 1;

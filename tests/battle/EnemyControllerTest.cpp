@@ -124,6 +124,7 @@ TEST_F(EnemyControllerTest, DamageHealsWhenNegativeAndKillsAtZeroOnce) {
         if (c.dies) e->TakeDamage(c.damage);  // a second hit in the same frame does nothing
         EXPECT_FLOAT_EQ(e->currentHealthPoint, c.after) << c.healthLeft << " " << c.damage;
         EXPECT_FLOAT_EQ(e->healthBar->fillAmount, c.after / 100);
+        EXPECT_EQ(e->healthBarObject->activeSelf(), !c.dies) << "the bar goes as death begins";
         EXPECT_EQ(e->animationState == AnimState::Die, c.dies);
         EXPECT_EQ(Game().Gold(), gold + (c.dies ? kind.gold : 0));
         EXPECT_EQ(e->go().layer(), c.dies ? EnemyController::kInertLayer : EnemyController::kAliveLayer);
@@ -214,6 +215,7 @@ TEST_F(EnemyControllerTest, TwoSecondsAfterDeathItsStatusesExpireOnceAndItReturn
     EXPECT_EQ(staying->returned, 1);
     EXPECT_TRUE(e->status.empty());
     EXPECT_EQ(Game().NumberOfEnemyActive, 0);
+    EXPECT_TRUE(e->healthBarObject->activeSelf()) << "back with the pool's reset, for the next walk";
 }
 
 }  // namespace

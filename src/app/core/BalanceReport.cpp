@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <ostream>
@@ -93,35 +94,68 @@ MissionResult PlayMission(int mission, const BuildOrder& order, uint64_t seed) {
     return player.Play();
 }
 
+namespace {
+
+bool IsMixed(const std::string& name) {
+    return name.rfind("mixed", 0) == 0 || name.rfind("burst", 0) == 0;
+}
+bool IsArchers(const std::string& name) {
+    return name.rfind("archers", 0) == 0;
+}
+
+struct MissionRows {
+    int mission = 0;
+    std::vector<MissionResult> idle;
+    std::vector<Row> rows;
+};
+
+// One line of the summary: what the typical mixed order does, the best and worst, archers alone.
+void Summary(std::ostream& page, const MissionRows& m) {
+    std::vector<int> health;
+    int won = 0, runs = 0, best = -1, worst = 1000, threeStars = 0;
+    int archersWon = 0, archersRuns = 0;
+    double seconds = 0;
+    for (const Row& row : m.rows) {
+        for (const MissionResult& r : row.runs) {
+            if (IsMixed(row.order)) {
+                ++runs;
+                won += r.won;
+                threeStars += r.stars == 3;
+                health.push_back(r.won ? r.health : -1);
+                best = std::max(best, r.won ? r.health : -1);
+                worst = std::min(worst, r.won ? r.health : -1);
+                seconds += r.seconds;
+            } else if (IsArchers(row.order)) {
+                ++archersRuns;
+                archersWon += r.won;
+            }
+        }
+    }
+    std::sort(health.begin(), health.end());
+    auto h = [](int v) { return v < 0 ? std::string("lost") : std::to_string(v); };
+    std::string idle = Join(m.idle, [](const MissionResult& r) {
+        return r.won ? std::string("won") : std::to_string(r.lostAtWave);
+    });
+    page << "| " << m.mission << " | " << idle << " / " << (m.idle.empty() ? 0 : m.idle[0].waves) << " | "
+         << won << " / " << runs << " | " << (health.empty() ? "—" : h(health[health.size() / 2])) << " | "
+         << (best < -1 ? "—" : h(best)) << " | " << (worst > 999 ? "—" : h(worst)) << " | " << threeStars
+         << " | " << archersWon << " / " << archersRuns << " | " << Minutes(runs ? seconds / runs : 0)
+         << " |\n";
+}
+
+}  // namespace
+
 int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mission, std::ostream& log) {
     const auto started = std::chrono::steady_clock::now();
     engine::Log::SetQuiet(true);
-    std::ostringstream page;
-    page << "# Balance as the reference player finds it\n\n"
-         << "Written by `cloudkeep --balance-report docs/balance.md` (seeds 1–" << seeds
-         << "): the reference player (`src/app/core/ReferencePlayer.*`) plays every mission through the\n"
-         << "automation commands, seeing only what a player sees, once per build order and seed. Results\n"
-         << "list one entry per seed: stars of a win, or the wave a defeat came in. Health is what was\n"
-         << "left at the end. Gold is the mean spent per kind; damage shares are over all seeds; time is\n"
-         << "the mean game time from the first wave to the end.\n\n";
-
     const std::vector<BuildOrder> orders = BuildOrders::Report();
-    std::vector<std::vector<Row>> all(kMissions);
+    std::vector<MissionRows> all;
     for (int m = 1; m <= kMissions; ++m) {
         if (mission && *mission != m) continue;
-        page << "## Mission " << m << "\n\n";
-        std::vector<MissionResult> idle;
+        MissionRows mr;
+        mr.mission = m;
         for (int s = 1; s <= seeds; ++s)
-            idle.push_back(PlayMission(m, BuildOrders::Idle(), static_cast<uint64_t>(s)));
-        page << "An idle player (starts the first wave, builds nothing) loses at wave "
-             << Join(idle,
-                     [](const MissionResult& r) {
-                         return r.won ? std::string("never (won)") : std::to_string(r.lostAtWave);
-                     })
-             << " of " << (idle.empty() ? 0 : idle[0].waves) << ".\n\n";
-        page << "| build order | result | health left | gold spent (mean) | damage share | time | early "
-                "calls |\n"
-             << "|---|---|---|---|---|---|---|\n";
+            mr.idle.push_back(PlayMission(m, BuildOrders::Idle(), static_cast<uint64_t>(s)));
         std::vector<BuildOrder> rowsOrders = orders;
         if (m == 1) {
             for (auto [n, top] : {std::pair{2, 0}, {3, 0}, {3, 1}, {4, 0}})
@@ -140,25 +174,68 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
             }
             log << "\n";
             log.flush();
-            int calls = 0;
-            for (const MissionResult& r : row.runs)
+            mr.rows.push_back(std::move(row));
+        }
+        all.push_back(std::move(mr));
+    }
+
+    std::ostringstream page;
+    page
+        << "# Balance as the reference player finds it\n\n"
+        << "Written by `cloudkeep --balance-report docs/balance.md --seeds " << seeds
+        << "`: the reference player (`src/app/core/ReferencePlayer.*`) plays every\n"
+        << "mission through the automation commands, seeing only what a player sees, once per build order\n"
+        << "(`src/app/core/BuildOrders.*`) and seed " << (seeds > 1 ? fmt::format("(1–{})", seeds) : "(1)")
+        << ". `docs/content.md` §7 says what these numbers should look like;\n"
+        << "`tests/app/BalanceTest.cpp` holds the game to it with one seed each.\n\n"
+        << "## Summary\n\n"
+        << "Mixed orders are every order whose name starts with \"mixed\" or \"burst\". Health is what was "
+           "left\n"
+        << "at the end (\"lost\" for a defeat); the idle player starts the first wave and builds nothing.\n\n"
+        << "| mission | idle player loses in wave | mixed orders won | median health | best | worst | 3★ "
+           "runs "
+           "| archers alone won | mean time |\n"
+        << "|---|---|---|---|---|---|---|---|---|\n";
+    for (const MissionRows& m : all)
+        Summary(page, m);
+    page << "\n";
+
+    std::vector<MissionResult> mixed;
+    for (const MissionRows& m : all)
+        for (const Row& row : m.rows)
+            if (IsMixed(row.order)) mixed.insert(mixed.end(), row.runs.begin(), row.runs.end());
+    if (!mixed.empty()) {
+        page << "Damage over all missions, mixed orders: " << Shares(mixed)
+             << ". \"unnamed\" is damage whose hit\n"
+             << "code does not name its source to the damage ledger.\n\n";
+    }
+
+    page << "## Each mission\n\n"
+         << "Results list one entry per seed: the stars of a win, or the wave a defeat came in. Gold is the "
+            "mean\n"
+         << "spent per kind and main tower; damage shares are over all seeds; time is the mean game time "
+            "from\n"
+         << "the first wave to the end; early calls and items are totals over the seeds.\n\n";
+    for (const MissionRows& m : all) {
+        page << "### Mission " << m.mission << "\n\n"
+             << "| build order | result | health left | gold spent (mean) | damage share | time | early "
+                "calls | items "
+                "|\n"
+             << "|---|---|---|---|---|---|---|---|\n";
+        for (const Row& row : m.rows) {
+            int calls = 0, items = 0;
+            for (const MissionResult& r : row.runs) {
                 calls += r.earlyCalls;
-            page << "| " << o.name << " | " << Join(row.runs, Outcome) << " | "
+                items += r.itemsUsed;
+            }
+            page << "| " << row.order << " | " << Join(row.runs, Outcome) << " | "
                  << Join(row.runs, [](const MissionResult& r) { return std::to_string(r.health); }) << " / "
                  << (row.runs.empty() ? 0 : row.runs[0].totalHealth) << " | " << Spent(row.runs) << " | "
-                 << Shares(row.runs) << " | " << Minutes(MeanSeconds(row.runs)) << " | " << calls << " |\n";
-            all[static_cast<size_t>(m - 1)].push_back(std::move(row));
+                 << Shares(row.runs) << " | " << Minutes(MeanSeconds(row.runs)) << " | " << calls << " | "
+                 << items << " |\n";
         }
         page << "\n";
     }
-
-    // Over the ten missions, the mixed orders' damage by source.
-    std::vector<MissionResult> mixed;
-    for (const auto& rows : all)
-        for (const Row& row : rows)
-            if (row.order.rfind("mixed", 0) == 0 || row.order.rfind("burst", 0) == 0)
-                mixed.insert(mixed.end(), row.runs.begin(), row.runs.end());
-    if (!mixed.empty()) page << "## Damage over all missions (mixed orders)\n\n" << Shares(mixed) << "\n\n";
 
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     page << fmt::format("The report took {:.0f} s of real time to play.\n", took);

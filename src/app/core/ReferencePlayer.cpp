@@ -21,6 +21,10 @@ constexpr double kJudgedReach = 2.8;
 // A tapped object is kept this far inside the screen, so the ring of the menu around it fits.
 constexpr float kMarginX = 380, kMarginY = 330, kEdgeMargin = 120;
 constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
+// Enemies this close to a gate are about to cost health; this much health there is a threat alone.
+constexpr double kThreatDistance = 3.5;
+constexpr double kThreatHealth = 400;
+constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
 
 std::string Fmt(double v) {
     char buf[32];
@@ -131,6 +135,11 @@ void ReferencePlayer::ReadField() {
     };
     points_ = collect("TowerPoint");
     mainPoints_ = collect("MainTowerPoint");
+    gates_.clear();
+    const Data::GameData& g = Data::GameData::Instance();
+    for (int i = 0; i < g.NumberOfLine; ++i)
+        if (auto line = g.GetLinePoint(i); line && !line->empty())
+            gates_.push_back({line->back().x, line->back().y});
 }
 
 bool ReferencePlayer::Show(const std::string& objectName) {
@@ -289,6 +298,15 @@ void ReferencePlayer::MaybeCallEarly() {
     // Safe: the last wave leaked nothing and at most a straggler or two is left on the field.
     const int health = view_["mission"].value("health", 0);
     if (health < healthAtWaveStart_ || view_["mission"].value("enemiesActive", 0) > 2) return;
+    // The preview beside the button: a boss, or a kind not met yet in this mission, is worth
+    // the whole countdown to get ready for.
+    if (const Json& next = battle["nextWave"]; next.is_array()) {
+        for (const Json& k : next) {
+            const int id = k.value("id", -1);
+            if (id == kFirstBossId || id == kFirstBossId + 1) return;
+            if (id >= 0 && id < 64 && !(seenKinds_ >> id & 1)) return;
+        }
+    }
     const int bonus = battle.value("earlyGoldBonus", 0);
     const int before = Gold(view_);
     CloseMenu();
@@ -298,7 +316,49 @@ void ReferencePlayer::MaybeCallEarly() {
 }
 
 void ReferencePlayer::MaybeUseItem() {
-    // Items join the player's hands once the battle has item buttons to press.
+    // A threat: several enemies closing on a gate, or one with a lot of health left there.
+    const Json& enemies = view_["enemies"];
+    if (!enemies.is_array() || gates_.empty()) return;
+    int near = 0;
+    double sumX = 0, sumY = 0, health = 0;
+    for (const Json& e : enemies) {
+        if (e.value("state", "") == "Die" || e.value("health", 0.0) <= 0) continue;
+        const double x = e.value("x", 0.0), y = e.value("y", 0.0);
+        double closest = 1e9;
+        for (const auto& g : gates_)
+            closest = std::min(closest, std::hypot(x - g[0], y - g[1]));
+        if (closest > kThreatDistance) continue;
+        ++near;
+        sumX += x;
+        sumY += y;
+        health += e.value("health", 0.0);
+    }
+    if (near == 0 || (near < 3 && health < kThreatHealth)) return;
+    const int wave = view_["mission"].value("wave", -1);
+    const Json& stocks = view_["player"]["items"];
+    // The freeze first (it holds everything near the gate), the meteors when the freeze is spent
+    // or already used this wave.
+    for (int item : {1, 0}) {
+        const size_t i = static_cast<size_t>(item);
+        if (itemUnusable_[i] || itemWave_[i] == wave) continue;
+        if (!stocks.is_array() || stocks.size() <= i || stocks[i].get<int>() <= 0) continue;
+        const float x = static_cast<float>(sumX / near), y = static_cast<float>(sumY / near);
+        const engine::Camera* cam = engine::Camera::main();
+        if (!cam) return;
+        CloseMenu();
+        const engine::Vec2 p = cam->WorldToScreenPoint({x, y, 0});
+        const int before = stocks[i].get<int>();
+        const bool ok = Act("tap-name itemBtn" + std::to_string(item) + "\nticks 1\npress " + Fmt(p.x) + " " +
+                            Fmt(p.y) + "\nticks 1\nrelease\nticks 2\n");
+        const Json& after = view_["player"]["items"];
+        if (!ok || !after.is_array() || after[i].get<int>() >= before) {
+            itemUnusable_[i] = true;  // padlocked here, or no item bar: not tried again
+            continue;
+        }
+        itemWave_[i] = wave;
+        ++result_.itemsUsed;
+        return;
+    }
 }
 
 MissionResult ReferencePlayer::Play(double maxSeconds) {
@@ -314,6 +374,9 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
         slotKind_[i] = order_.kinds.empty() ? 0 : order_.kinds[i % order_.kinds.size()];
     plan_ = order_.idle ? decltype(plan_){} : Plan(order_, static_cast<int>(points_.size()));
     next_ = 0;
+    itemWave_ = {-2, -2};
+    seenKinds_ = 0;
+    itemUnusable_ = {false, false};
     lastWave_ = -1;
     healthAtWaveStart_ = 0;
     result_.played = true;
@@ -333,6 +396,9 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
     while (!view_["mission"].value("gameOver", false) && view_.value("tick", 0LL) < lastTick) {
         Act("wait " + std::to_string(kThinkEvery) + "\n");
         spend();
+        if (const Json& enemies = view_["enemies"]; enemies.is_array())
+            for (const Json& e : enemies)
+                if (const int id = e.value("id", -1); id >= 0 && id < 64) seenKinds_ |= uint64_t{1} << id;
         const int wave = view_["mission"].value("wave", -1);
         if (wave != lastWave_) {
             lastWave_ = wave;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,10 @@ private:
     std::vector<std::array<int, 2>> plan_;
     std::map<int, int> prices_;  // what the menu showed, by kind and step
     size_t next_ = 0;
+    std::vector<std::array<double, 2>> gates_;  // where each line reaches the keep
+    std::array<int, 2> itemWave_{};             // the wave each item was last dropped in
+    std::array<bool, 2> itemUnusable_{};
+    uint64_t seenKinds_ = 0;  // enemy kinds met on the field, by id
     int lastWave_ = -1;
     int healthAtWaveStart_ = 0;
     MissionResult result_;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace app {
@@ -222,9 +224,16 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     using engine::Vec2;
     switch (c.kind) {
-        case K::Wait:
-            Ticks(static_cast<int>(std::lround(c.a * 60.0)));
+        case K::Wait: {
+            // Real seconds: fast-forwarded, each tick stands for less of it.
+            double owed = static_cast<double>(std::lround(c.a * 60.0));
+            while (owed > 1e-6) {
+                const double part = 1.0 / static_cast<double>(std::max(1, engine::Time::speed));
+                Ticks(1);
+                owed -= part;
+            }
             return true;
+        }
         case K::Ticks:
             Ticks(static_cast<int>(c.a));
             return true;

@@ -19,11 +19,12 @@ void StartWaveButtonController::OnClick() {
     GameplayManager* manager = GameplayManager::Instance();
     manager->StartWave();
     const int bonus = manager->earlyGoldBonus;
+    // The badge rises only for a real bonus: the first wave pays none.
     if (engine::ui::Text* t = goldBonusText.Get()) t->text = "+" + std::to_string(bonus);
+    if (engine::Animator* a = myAnim.Get(); a && bonus > 0) a->Play("up");
     Data::GameData& g = Data::GameData::Instance();
     g.SetGold(Balance::AddWithin(g.Gold(), bonus, 0, Balance::kMaxGold));
     UIManager::Instance()->SetCrystal(g.Gold());
-    if (engine::Animator* a = myAnim.Get()) a->Play("up");
     UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 
