@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/MotionSystem.h"
 
 namespace {
 
@@ -65,6 +66,28 @@ void CameraController::ComputeLimits() {
     rightLimit = rightBound - s * screenRatio;
 }
 
+engine::Vec3 CameraController::Clamped(engine::Vec3 to) const {
+    return {ClampOrCentre(to.x, leftLimit, rightLimit), ClampOrCentre(to.y, bottomLimit, topLimit), kCameraZ};
+}
+
+void CameraController::MoveTo(engine::Vec3 to) {
+    go().SetPosition(Clamped(to));
+}
+
+void CameraController::GlideTo(engine::Vec3 from, engine::Vec3 to, float seconds) {
+    engine::Motions().Kill(&go());
+    const engine::Vec3 a = Clamped(from), b = Clamped(to);
+    go().SetPosition(a);
+    engine::Ref<CameraController> self(this);
+    engine::Motions()
+        .Value(&go(), 0, 1, seconds,
+               [self, a, b](float k) {
+                   if (CameraController* c = self.Get()) c->MoveTo(a + (b - a) * k);
+               })
+        .SetEase(engine::EaseType::OutCubic)
+        .SetRealTime();
+}
+
 void CameraController::ClampPosition() {
     engine::Vec3 p = go().Position();
     p.x = ClampOrCentre(p.x, leftLimit, rightLimit);
@@ -95,6 +118,7 @@ void CameraController::Update() {
             released = true;
         }
     } else if (cameraState == CAMERA_STATE::FREE && Input::GetMouseButtonDown()) {
+        engine::Motions().Kill(&go());  // the finger takes over from a glide
         cameraState = CAMERA_STATE::MOVE;
         oldMousePos = PointerWorld();
     }

@@ -27,6 +27,9 @@ public:
     static constexpr float kCameraZ = -10.0f;
 
     CAMERA_STATE cameraState = CAMERA_STATE::FREE;
+    // Set while a battle item waits under its cover or follows the finger: the TARGET state is
+    // the item's then, and other aimers (the autobot's rally flag) leave the pointer to it.
+    bool itemAiming = false;
 
 private:
     CAMERA_STATE prevState = CAMERA_STATE::FREE;  // kept for the other pieces; the camera ignores it
@@ -57,6 +60,13 @@ public:
     void OnDestroy() override;
 
     void SetState(CAMERA_STATE s) { cameraState = s; }
+    // Where the view's centre may go: `to` kept within the limits (z as the camera's).
+    engine::Vec3 Clamped(engine::Vec3 to) const;
+    // Places the view at once, kept within the limits.
+    void MoveTo(engine::Vec3 to);
+    // Eases the view from `from` to `to` (within the limits) over real seconds, so it moves
+    // while the game is paused too; a drag or a pinch takes over from it.
+    void GlideTo(engine::Vec3 from, engine::Vec3 to, float seconds);
     // An open popup holds the camera in its UI state; hiding any popup frees it.
     void PopupShown() override { SetState(CAMERA_STATE::UI); }
     void PopupHidden() override { SetState(CAMERA_STATE::FREE); }

@@ -11,6 +11,7 @@
 #include "content/CollisionLayers.h"
 #include "content/EffectTemplates.h"
 #include "content/HudBuilder.h"
+#include "content/ItemTemplates.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
 #include "content/SceneSounds.h"
@@ -18,6 +19,7 @@
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
+#include "effects/ItemSpawner.h"
 #include "data/ReadMapData.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
@@ -89,6 +91,7 @@ void BuildGameplay() {
     BuildTowerMenu();  // the radial menu and its board, over the HUD and under the popups
     w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
+    w.CreateObject("ItemSpawner")->AddComponent<Unit::Item::ItemSpawner>();
     BuildWarmUp();
     w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
     MakeBattleSoundPlayers();
@@ -103,6 +106,8 @@ void RegisterGameplayScene() {
     WireBulletPools();
     RegisterEffectTemplates();
     WireEffectPools();
+    RegisterItemTemplates();
+    WireItemPools();
     // Set again on every registration: tests clear the hooks between runs.
     Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
     Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };

@@ -10,6 +10,10 @@ namespace engine::ui {
 class Text;
 }
 
+namespace Unit::Tower {
+class UnitInfomationController;
+}
+
 namespace Gameplay {
 
 class OptionController;
@@ -17,6 +21,7 @@ class QuitPopupController;
 class RestartPopupController;
 class ButtonPauseController;
 class EndGameBoard;
+class MoreItemPopupController;
 
 // The battle scene's interface: head-up texts, the start-wave button, the pause button with its
 // popups, and the end board.
@@ -36,6 +41,8 @@ public:
     engine::Ref<ButtonPauseController> buttonPause;
     engine::ObjectRef buttonStartWave;
     engine::Ref<EndGameBoard> endGameBoard;
+    engine::Ref<MoreItemPopupController> moreItem;
+    engine::Ref<Unit::Tower::UnitInfomationController> unitInfomation;
 
     void SetTextMissionName(int missionId);
     void SetTextWaveStatus(int currentWave, int totalWave);
@@ -49,6 +56,11 @@ public:
     void HideQuitPopup();
     void ShowRestartPopup();
     void HideRestartPopup();
+    void ShowMoreItemPopup();
+    void HideMoreItemPopup();
+    void OnClickButtonMoreItem();
+    void ShowUnitInfoPopup();
+    void HideUnitInfoPopup();
     void ShowVictoryBoard(int star);
     void ShowDefeatBoard();
     void Reset();
