@@ -31,6 +31,9 @@ Drawing& D() {
 SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool vsync) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = nullptr;
+    // SDL_RENDER_DRIVER (SDL's own hint) picks another, for comparing them or working around one.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && *asked) r = SDL_CreateRenderer(window, -1, flags);
     for (int i = 0; i < SDL_GetNumRenderDrivers() && !r; ++i) {
         SDL_RendererInfo info{};
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengles2") {

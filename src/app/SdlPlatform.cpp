@@ -3,10 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
 #include <vector>
 
 #include "app/SdlDrawing.h"
+#include "app/core/ProcessClock.h"
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
@@ -50,8 +50,9 @@ bool SdlPlatform::Open(const Options& o) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    // Scripts drive ticks themselves: no vsync there, so they run as fast as drawing allows.
-    renderer_ = CreateGameRenderer(window_, o.script.empty());
+    // Scripts drive ticks themselves: no vsync there, so they run as fast as drawing allows. Nor
+    // with --stats, where a present waiting for the display would hide what a frame costs.
+    renderer_ = CreateGameRenderer(window_, o.script.empty() && !o.stats);
     if (!renderer_) {
         engine::Log::Errorf("cannot draw in the window: {}", SDL_GetError());
         return false;
@@ -150,20 +151,13 @@ bool SdlPlatform::PumpEvents() {
     return !quit_;
 }
 
-namespace {
-// Taken when the program is loaded, for the start-up figure below.
-const auto kProcessStart = std::chrono::steady_clock::now();
-}  // namespace
-
 void SdlPlatform::Render() {
     DrawFrame(renderer_);
     SDL_RenderPresent(renderer_);
     lastPresent_ = NowSeconds();
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
-        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
-                      .count();
-        engine::Log::Infof("first frame drawn {:.0f} ms after start", ms);
+        engine::Log::Infof("first frame drawn {:.0f} ms after start", MsSinceProcessStart());
     }
 }
 

@@ -25,6 +25,7 @@ struct JournalState {
     Entries staged;     // collected by the open transaction
     Entries unapplied;  // a committed journal whose files could not all be written yet
     std::vector<std::string> lastCommit;
+    int failures = 0;
 };
 
 JournalState& State() {
@@ -54,7 +55,15 @@ void RemoveJournal(const fs::path& journal) {
     SyncFolder(journal.parent_path());
 }
 
+bool CommitEntries(Entries entries);
+
 bool Commit(Entries entries) {
+    const bool ok = CommitEntries(std::move(entries));
+    if (!ok) ++State().failures;
+    return ok;
+}
+
+bool CommitEntries(Entries entries) {
     JournalState& s = State();
     // Whatever an earlier journal could not write yet goes with this one: the journal on disk
     // always holds the newest bytes of every file not yet in place.
@@ -156,6 +165,10 @@ std::vector<std::string> SaveJournal::RollForward(const fs::path& folder) {
         if (!s.unapplied.empty() && s.unapplied.begin()->first.parent_path() == folder) s.unapplied.clear();
     }
     return applied;
+}
+
+int SaveJournal::FailureCount() {
+    return State().failures;
 }
 
 const std::vector<std::string>& SaveJournal::LastCommit() {

@@ -32,6 +32,9 @@ public:
     // files it rewrote. A journal that does not read is kept aside as damaged and applies nothing.
     static std::vector<std::string> RollForward(const std::filesystem::path& folder);
 
+    // How many saves have failed in this run (logged each time); the player is told once.
+    static int FailureCount();
+
     // The files the last committed transaction wrote together, in name order (tests).
     static const std::vector<std::string>& LastCommit();
     // Forgets every collected or unapplied write (tests).

@@ -40,13 +40,19 @@ TEST_F(HudBuilderTest, PiecesStayApartOnScreenAndButtonsAreLargeEnoughToTouch) {
     const Shape shapes[] = {
         {"4:3", 1600, 1200}, {"16:9", 1920, 1080}, {"21:9", 2520, 1080}, {"small 16:9", 960, 540}};
     // The bonus that floats up is included where it shows, above the start button.
-    const char* pieces[] = {"panelStats", "panelMission", "buttonPause", "buttonStartWave", "goldBonus"};
-    const char* buttons[] = {"buttonPause", "buttonStartWave"};
+    // The next wave's preview at its widest, every kind slot in use.
+    const char* pieces[] = {"panelStats",      "panelMission", "buttonPause",  "buttonSpeed",
+                            "buttonStartWave", "goldBonus",    "nextWavePanel"};
+    const char* buttons[] = {"buttonPause", "buttonSpeed", "buttonStartWave"};
     for (const Shape& s : shapes) {
         engine::World::Reset();
         engine::Screen::width = s.w;
         engine::Screen::height = s.h;
         BuildBattleHud();
+        engine::World::Get()
+            .FindByName("nextWavePanel")
+            ->GetComponent<engine::ui::RectTransform>()
+            ->sizeDelta.x = 2 * 18 + 8 * 112;
         const engine::Rect screen{0, 0, static_cast<float>(s.w), static_cast<float>(s.h)};
         std::vector<engine::Rect> rects;
         for (const char* p : pieces) {

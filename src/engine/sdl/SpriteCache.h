@@ -18,6 +18,7 @@ struct SpriteImage {
     Vec2 artSize;  // the art's own size in pixels; 100 art pixels make one world unit
     Vec2 pivot;    // the point on the object's position, fractions from the top-left
     bool placeholder = false;
+    bool opaque = false;  // every pixel of the texture fully covers: drawn without blending when untinted
 };
 
 // Textures of the sprites under assets/Sprites, rasterised from their SVGs at about the size they
@@ -67,6 +68,7 @@ private:
         SDL_Texture* texture = nullptr;
         size_t pixels = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;
     };
     struct Entry {
         bool loaded = false;
@@ -81,7 +83,7 @@ private:
     };
 
     Entry& Load(std::string_view name);
-    SDL_Texture* Rasterise(std::string_view name, Entry& e, int step, size_t* pixels);
+    SDL_Texture* Rasterise(std::string_view name, Entry& e, int step, size_t* pixels, bool* opaque);
     SDL_Texture* Placeholder();
     void EvictIfFull();
 

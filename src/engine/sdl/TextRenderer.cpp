@@ -1,6 +1,7 @@
 #include "engine/sdl/TextRenderer.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/Log.h"
 
@@ -85,18 +86,24 @@ TTF_Font* TextRenderer::Font(bool bold, int pixelSize) {
     return f;
 }
 
+const std::string& TextRenderer::Key(std::string_view s, bool bold, int pixelSize) {
+    key_.clear();
+    fmt::format_to(std::back_inserter(key_), "{}{}|{}", bold ? 'b' : 'r', pixelSize, s);
+    return key_;
+}
+
 float TextRenderer::Width(std::string_view s, bool bold, int pixelSize) {
-    std::string key = fmt::format("{}{}|{}", bold ? 'b' : 'r', pixelSize, s);
+    const std::string& key = Key(s, bold, pixelSize);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     int w = 0, h = 0;
     if (TTF_Font* f = Font(bold, pixelSize)) TTF_SizeUTF8(f, key.c_str() + (key.size() - s.size()), &w, &h);
     if (widths_.size() > 4096) widths_.clear();  // plenty for a screen's labels; cheap to refill
-    widths_.emplace(std::move(key), static_cast<float>(w));
+    widths_.emplace(key, static_cast<float>(w));
     return static_cast<float>(w);
 }
 
 const TextRenderer::Glyphs* TextRenderer::Render(const std::string& s, bool bold, int pixelSize) {
-    std::string key = fmt::format("{}{}|{}", bold ? 'b' : 'r', pixelSize, s);
+    const std::string& key = Key(s, bold, pixelSize);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -114,7 +121,7 @@ const TextRenderer::Glyphs* TextRenderer::Render(const std::string& s, bool bold
     if (!g.texture) return nullptr;
     SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(g.texture, SDL_ScaleModeLinear);
-    return &textures_.emplace(std::move(key), g).first->second;
+    return &textures_.emplace(key, g).first->second;
 }
 
 TextRenderer::Layout TextRenderer::LayOut(const ui::Text& text, int pixelSize, float maxWidth, Color tint) {
@@ -196,7 +203,7 @@ void TextRenderer::Draw(const ui::Text& text, const Rect& rect, float pixelsPerU
                         const ui::UiTransform& post) {
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
     if (pixelSize < 1 || text.text.empty()) return;
-    const Layout layout = LayOut(text, pixelSize, rect.w, tint);
+    const Layout& layout = LayOutCached(text, pixelSize, rect.w, tint);
     const int a = static_cast<int>(text.alignment);
     const int column = a % 3, row = a / 3;  // left/centre/right, top/middle/bottom
     const float top = row == 0   ? rect.y
@@ -220,8 +227,37 @@ void TextRenderer::Draw(const ui::Text& text, const Rect& rect, float pixelsPerU
     }
 }
 
+const TextRenderer::Layout& TextRenderer::LayOutCached(const ui::Text& text, int pixelSize, float maxWidth,
+                                                       Color tint) {
+    CachedLayout& c = layouts_[&text];
+    c.lastUsed = frame_;
+    // Without wrapping the width does not matter (a widget resizing need not lay out again).
+    const float width = text.wrap ? maxWidth : 0;
+    const bool same = c.pixelSize == pixelSize && c.maxWidth == width && c.tint == tint &&
+                      c.color == text.color && c.style == text.fontStyle && c.wrap == text.wrap &&
+                      c.rich == text.richText && c.lineSpacing == text.lineSpacing && c.text == text.text;
+    if (!same) {
+        c.layout = LayOut(text, pixelSize, maxWidth, tint);
+        c.text = text.text;
+        c.pixelSize = pixelSize;
+        c.maxWidth = width;
+        c.tint = tint;
+        c.color = text.color;
+        c.style = text.fontStyle;
+        c.wrap = text.wrap;
+        c.rich = text.richText;
+        c.lineSpacing = text.lineSpacing;
+    }
+    return c.layout;
+}
+
 void TextRenderer::EndFrame() {
     ++frame_;
+    // Texts not drawn for a while (gone, or on a closed popup) give their layouts back.
+    if (frame_ % kKeepFrames == 0) {
+        std::erase_if(layouts_,
+                      [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    }
     if (textures_.size() <= kCacheSoftLimit) return;
     std::erase_if(textures_, [&](auto& entry) {
         if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
