@@ -139,8 +139,12 @@ void BM_DrawFrame(benchmark::State& state) {
         return;
     }
     BuildScene();
-    for (int i = 0; i < 10; ++i)
-        app::DrawFrame(win.renderer);  // rasterise and cache first
+    // Rasterise and cache first. Each warm frame is presented too: SDL keeps queueing what is drawn
+    // until a present, and the first measured frame would otherwise pay for all of them.
+    for (int i = 0; i < 10; ++i) {
+        app::DrawFrame(win.renderer);
+        SDL_RenderPresent(win.renderer);
+    }
     app::FrameStats frames;
     uint64_t allocs = 0;
     for (auto _ : state) {
@@ -173,9 +177,10 @@ void BM_BattleFrame(benchmark::State& state) {
         return;
     }
     battle.WarmUp();
-    for (int i = 0; i < 120; ++i) {  // every sprite rasterised at its drawn size
+    for (int i = 0; i < 120; ++i) {  // every sprite rasterised at its drawn size (presented: see above)
         battle.Tick();
         app::DrawFrame(win.renderer);
+        SDL_RenderPresent(win.renderer);
     }
     app::FrameStats frames;
     uint64_t allocs = 0;

@@ -54,6 +54,13 @@ std::vector<Word> SplitWords(const std::vector<ui::TextRun>& runs) {
 
 }  // namespace
 
+Color TextRenderer::RunColor(const ui::Text& text, size_t run, Color tint) {
+    const auto& runs = text.Runs();
+    const auto& c = run < runs.size() ? runs[run].color : std::nullopt;
+    const Color own = c ? Color(c->r, c->g, c->b, c->a * text.color.a) : text.color;
+    return Mul(own, tint);
+}
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
@@ -133,11 +140,7 @@ TextRenderer::Layout TextRenderer::LayOut(const ui::Text& text, int pixelSize, f
 
     const auto& runs = text.Runs();
     auto boldOf = [&](size_t run) { return baseBold || runs[run].bold; };
-    auto colorOf = [&](size_t run) {
-        const auto& c = runs[run].color;
-        const Color own = c ? Color(c->r, c->g, c->b, c->a * text.color.a) : text.color;
-        return Mul(own, tint);
-    };
+    auto colorOf = [&](size_t run) { return RunColor(text, run, tint); };
 
     // Break into lines of pieces: greedy, at spaces; spaces at a wrap are dropped.
     std::vector<Word> words = SplitWords(runs);
@@ -179,12 +182,13 @@ TextRenderer::Layout TextRenderer::LayOut(const ui::Text& text, int pixelSize, f
         line.y = static_cast<float>(i) * out.lineHeight;
         for (const Piece& p : lines[i]) {
             const bool bold = boldOf(p.run);
-            const Color color = colorOf(p.run);
+            // Runs of the same own colour (or none) share their colour whatever the text's and the
+            // tint become, so a layout stays right while either fades.
             if (!line.segments.empty() && line.segments.back().bold == bold &&
-                line.segments.back().color == color) {
+                runs[line.segments.back().run].color == runs[p.run].color) {
                 line.segments.back().text += p.text;
             } else {
-                line.segments.push_back({std::string(p.text), color, bold, 0, 0});
+                line.segments.push_back({std::string(p.text), colorOf(p.run), bold, 0, 0, p.run});
             }
         }
         for (Segment& s : line.segments) {
@@ -220,8 +224,9 @@ void TextRenderer::Draw(const ui::Text& text, const Rect& rect, float pixelsPerU
             const Vec2 p1 = post.Apply({std::round(left + s.x) + g->w, std::round(top + line.y) + g->h});
             const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
                                 std::abs(p1.y - p0.y)};
-            SDL_SetTextureColorMod(g->texture, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
-            SDL_SetTextureAlphaMod(g->texture, Byte(s.color.a));
+            const Color color = RunColor(text, s.run, tint);  // now: the layout may be older
+            SDL_SetTextureColorMod(g->texture, Byte(color.r), Byte(color.g), Byte(color.b));
+            SDL_SetTextureAlphaMod(g->texture, Byte(color.a));
             SDL_RenderCopyF(renderer_, g->texture, nullptr, &dst);
         }
     }
@@ -233,16 +238,15 @@ const TextRenderer::Layout& TextRenderer::LayOutCached(const ui::Text& text, int
     c.lastUsed = frame_;
     // Without wrapping the width does not matter (a widget resizing need not lay out again).
     const float width = text.wrap ? maxWidth : 0;
-    const bool same = c.pixelSize == pixelSize && c.maxWidth == width && c.tint == tint &&
-                      c.color == text.color && c.style == text.fontStyle && c.wrap == text.wrap &&
-                      c.rich == text.richText && c.lineSpacing == text.lineSpacing && c.text == text.text;
+    // Colours are not part of it: they are applied as the text is drawn.
+    const bool same = c.pixelSize == pixelSize && c.maxWidth == width && c.style == text.fontStyle &&
+                      c.wrap == text.wrap && c.rich == text.richText && c.lineSpacing == text.lineSpacing &&
+                      c.text == text.text;
     if (!same) {
         c.layout = LayOut(text, pixelSize, maxWidth, tint);
         c.text = text.text;
         c.pixelSize = pixelSize;
         c.maxWidth = width;
-        c.tint = tint;
-        c.color = text.color;
         c.style = text.fontStyle;
         c.wrap = text.wrap;
         c.rich = text.richText;

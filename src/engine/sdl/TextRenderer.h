@@ -38,6 +38,7 @@ public:
         bool bold = false;
         float x = 0;
         float width = 0;
+        size_t run = 0;  // the first styled run it shows, whose colour it takes
     };
     struct Line {
         std::vector<Segment> segments;
@@ -77,13 +78,14 @@ private:
         std::string text;
         int pixelSize = 0;
         float maxWidth = 0;
-        Color tint, color;
         ui::FontStyle style = ui::FontStyle::Normal;
         bool wrap = false, rich = false;
         float lineSpacing = 0;
         Layout layout;
         uint64_t lastUsed = 0;
     };
+    // A run's colour: its own (with the text's alpha) or the text's, times the tint.
+    static Color RunColor(const ui::Text& text, size_t run, Color tint);
     TTF_Font* Font(bool bold, int pixelSize);
     float Width(std::string_view s, bool bold, int pixelSize);
     const Glyphs* Render(const std::string& s, bool bold, int pixelSize);
