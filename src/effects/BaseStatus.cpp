@@ -5,6 +5,7 @@
 #include "effects/StatusSpawner.h"
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
+#include "engine/Time.h"
 
 namespace Unit::Status {
 
@@ -25,7 +26,18 @@ void BaseStatus::AttachTo(EnemyController& host, engine::Vec3 point) {
     go().SetPosition(point);
     host.status.emplace_back(this);
     attached_ = true;
+    ScheduleExpire();
+}
+
+void BaseStatus::ScheduleExpire() {
+    CancelInvoke("Expire");
     Invoke("Expire", timeOfEffect);
+    expireAt_ = engine::Time::time + timeOfEffect;
+}
+
+float BaseStatus::TimeLeft() const {
+    if (!IsInvoking("Expire")) return 0;
+    return static_cast<float>(std::max(0.0, expireAt_ - engine::Time::time));
 }
 
 void BaseStatus::LeaveHostList() {
@@ -44,8 +56,7 @@ void BaseStatus::Expire() {
 }
 
 void BaseStatus::Rewind() {
-    CancelInvoke("Expire");
-    Invoke("Expire", timeOfEffect);
+    ScheduleExpire();
 }
 
 bool BaseStatus::IsSlowType() const {

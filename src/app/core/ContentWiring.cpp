@@ -3,6 +3,7 @@
 #include "app/core/AudioDump.h"
 #include "app/core/BattleDump.h"
 #include "app/core/ContentCheck.h"
+#include "app/core/EffectDump.h"
 #include "app/core/Game.h"
 #include "app/core/MenuDump.h"
 #include "app/core/MetaDump.h"
@@ -27,6 +28,7 @@ void InstallContent() {
     RegisterMenuDump();
     RegisterMetaDump();
     RegisterAudioDump();
+    RegisterEffectDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });
     ScriptRunner::SetLocator([](std::string_view name) -> std::optional<engine::Vec2> {
         if (auto w = engine::ui::FindWidgetByName(name)) return w->screenCenter;

@@ -32,6 +32,7 @@ Json Towers() {
         j["level"] = tower->level;
         j["branch"] = tower->branch;
         j["live"] = tower->canAttack;
+        j["webbed"] = tower->isDisable;
         list.push_back(std::move(j));
     }
     return list;
