@@ -55,6 +55,10 @@ void InitDrawing(SDL_Renderer* renderer) {
     d.world->SetWorldCanvasDrawer([ui](SDL_Renderer*, engine::ui::Canvas& c) { ui->DrawCanvas(c); });
 }
 
+void UseSpriteDiskCache(const std::filesystem::path& folder) {
+    if (Drawing& d = D(); d.sprites) d.sprites->UseDiskCache(folder);
+}
+
 void DrawFrame(SDL_Renderer* renderer) {
     Drawing& d = D();
     if (!d.world) {

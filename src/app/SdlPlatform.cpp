@@ -8,6 +8,7 @@
 #include "app/SdlDrawing.h"
 #include "app/core/ProcessClock.h"
 #include "engine/Audio.h"
+#include "engine/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -64,6 +65,8 @@ bool SdlPlatform::Open(const Options& o) {
     SetWindowIcon(window_);
     UpdateScreenSize();
     InitDrawing(renderer_);
+    // Drawing the menu's and the curtain's art is most of a start; later starts read it back.
+    UseSpriteDiskCache(engine::DataFolder::Path() / "cache" / "sprites");
     if (auto audio = engine::sdl::OpenSdlAudio()) engine::Audio::SetBackend(std::move(audio));
     engine::Device::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) == 0) return true;

@@ -165,7 +165,14 @@ SDL_Texture* SpriteCache::Rasterise(std::string_view name, Entry& e, int step, s
             w = std::floor(w * fit);
             h = std::floor(h * fit);
         }
-        surface = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(w)), std::max(1, static_cast<int>(h)));
+        const int iw = std::max(1, static_cast<int>(w)), ih = std::max(1, static_cast<int>(h));
+        const bool keep =
+            disk_.Enabled() && static_cast<size_t>(iw) * static_cast<size_t>(ih) >= RasterCache::kMinPixels;
+        if (keep) surface = disk_.Load(e.bytes, iw, ih);
+        if (!surface) {
+            surface = IMG_LoadSizedSVG_RW(rw, iw, ih);
+            if (surface && keep) disk_.Store(e.bytes, surface);
+        }
     } else {
         surface = IMG_LoadPNG_RW(rw);
     }
