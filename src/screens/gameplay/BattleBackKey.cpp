@@ -5,6 +5,7 @@
 #include "screens/ChangeSceneEffect.h"
 #include "screens/gameplay/ButtonPauseController.h"
 #include "screens/gameplay/EndGameBoard.h"
+#include "screens/gameplay/MoreItemPopupController.h"
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
 #include "screens/gameplay/RestartPopupController.h"
@@ -41,6 +42,9 @@ void BattleBackKey::Update() {
         return;
     } else if (ButtonPauseController* pause = hud->buttonPause.Get(); pause && Open(hud->option.Get())) {
         pause->OnClick();  // resumes
+    } else if (Open(hud->moreItem.Get())) {
+        hud->HideMoreItemPopup();
+        UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
     } else if (Unit::Tower::TowerOption* menu = Unit::Tower::TowerOption::instance.Get();
                menu && menu->IsShown()) {
         menu->Close();
