@@ -9,6 +9,7 @@
 #include "app/core/MetaDump.h"
 #include "app/core/ScriptRunner.h"
 #include "content/Content.h"
+#include "data/TableReadStatus.h"
 #include "engine/ui/WidgetFinder.h"
 
 #include <ostream>
@@ -23,6 +24,7 @@ void InstallContent() {
         [](const Options& o) {
             if (o.mission) content::PrepareMission(*o.mission - 1);
         },
+        [] { return Data::TableReadStatus::Instance().Failure().value_or(std::string()); },
     });
     RegisterBattleDump();
     RegisterMenuDump();
