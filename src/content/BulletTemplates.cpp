@@ -5,6 +5,7 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/PrepareObject.h"
+#include "content/BotTemplates.h"
 #include "content/CollisionLayers.h"
 #include "content/KindBulletTemplates.h"
 #include "effects/Arrow.h"
@@ -74,6 +75,7 @@ void RegisterBulletTemplates() {
     });
     Register(BulletId::kPhoenixBolt, BuildPhoenixBolt);
     RegisterKindBulletTemplates();
+    RegisterBotTemplates();
 }
 
 std::vector<int> BuiltBulletIds() {

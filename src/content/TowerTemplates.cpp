@@ -6,6 +6,7 @@
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
 #include "content/TowerKindParts.h"
+#include "content/MainTowerParts.h"
 #include "effects/BaseBullet.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
@@ -16,6 +17,7 @@
 #include "foundation/Constant.h"
 #include "towers/Archer.h"
 #include "towers/ArcherTower.h"
+#include "towers/MainTower.h"
 #include "towers/Range.h"
 #include "towers/TowerSpawner.h"
 
@@ -105,6 +107,7 @@ void DressTower(T::BaseTower& tower, const TowerInfo& identity) {
     }
     if (auto* archer = dynamic_cast<T::ArcherTower*>(&tower)) AddArchers(*archer, identity);
     AddKindParts(tower, identity);
+    if (auto* main = dynamic_cast<T::MainTower*>(&tower)) AddMainTowerParts(*main);
 }
 
 void WireTowerPools() {

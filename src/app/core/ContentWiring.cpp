@@ -2,6 +2,7 @@
 
 #include "app/core/AudioDump.h"
 #include "app/core/BattleDump.h"
+#include "app/core/BotDump.h"
 #include "app/core/ContentCheck.h"
 #include "app/core/EffectDump.h"
 #include "app/core/Game.h"
@@ -28,6 +29,7 @@ void InstallContent() {
     });
     RegisterBattleDump();
     RegisterMenuDump();
+    RegisterBotDump();
     RegisterMetaDump();
     RegisterAudioDump();
     RegisterEffectDump();

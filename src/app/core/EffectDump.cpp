@@ -8,7 +8,6 @@
 #include "effects/BaseExplosion.h"
 #include "effects/BurnStatus.h"
 #include "effects/FrozenStatus.h"
-#include "effects/PullBot.h"
 #include "effects/SlowStatus.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -38,18 +37,6 @@ Json Explosions() {
     return list;
 }
 
-Json Bots() {
-    std::vector<Unit::Bullet::PullBot*> all;
-    engine::World::Get().FindObjectsOfType(all);
-    if (all.empty() && !Gameplay::GameplayManager::Existing()) return {};
-    Json list = Json::array();
-    for (const Unit::Bullet::PullBot* b : all) {
-        const engine::Vec3 p = b->go().Position();
-        list.push_back({{"id", b->id}, {"x", p.x}, {"y", p.y}});
-    }
-    return list;
-}
-
 }  // namespace
 
 Json StatusesOf(const Unit::Enemy::EnemyController& enemy) {
@@ -64,7 +51,6 @@ Json StatusesOf(const Unit::Enemy::EnemyController& enemy) {
 
 void RegisterEffectDump() {
     StateDump::Register("explosions", Explosions);
-    StateDump::Register("bots", Bots);
 }
 
 }  // namespace app

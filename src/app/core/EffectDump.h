@@ -7,9 +7,8 @@ class EnemyController;
 
 namespace app {
 
-// Adds the effects' sections to the automation dump: "explosions" (each showing explosion: its
-// pool id, place and radius) and "bots" (each bot on the field: its pool id and place). Safe to
-// call more than once.
+// Adds the effects' section to the automation dump: "explosions" (each showing explosion: its
+// pool id, place and radius). Safe to call more than once.
 void RegisterEffectDump();
 
 // The statuses an enemy carries, in order of attachment: [{"id", "name", "left"}].
