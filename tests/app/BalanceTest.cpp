@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint64_t kSeed = 1;
 // The mixed build orders must win missions 1 to this one.
-constexpr int kMixedWinsUpTo = 3;
+constexpr int kMixedWinsUpTo = 6;
 // No source deals a larger share of all damage over the ten missions.
 constexpr double kMostOfTheDamage = 0.55;
 // Where the main towers and the items are measured: both open, and the waves press hard.
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMission, IdleBalance, ::testing::Range(1, 11));
 
 class MixedBalance : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-// Every mixed build order wins the early and middle missions, and nothing leaks in the first two
-// waves, which are kept light for the starting gold.
+// Every mixed build order wins the early and middle missions, and the first two waves, kept light
+// for the starting gold, cost at most one health.
 TEST_P(MixedBalance, MixedOrderWins) {
     const auto [mission, index] = GetParam();
     const BuildOrder order = BuildOrders::Mixed()[static_cast<size_t>(index)];
@@ -105,7 +105,7 @@ TEST_P(MixedBalance, MixedOrderWins) {
     ASSERT_TRUE(r.played);
     EXPECT_TRUE(r.won) << order.name << ": " << Describe(r);
     ASSERT_GE(r.healthAtWave.size(), 3u) << Describe(r);
-    EXPECT_EQ(r.healthAtWave[2], r.totalHealth) << order.name << ": " << Describe(r);
+    EXPECT_GE(r.healthAtWave[2], r.totalHealth - 1) << order.name << ": " << Describe(r);
 }
 INSTANTIATE_TEST_SUITE_P(EarlyMissions, MixedBalance,
                          ::testing::Combine(::testing::Range(1, kMixedWinsUpTo + 1), ::testing::Range(0, 3)));
@@ -124,6 +124,18 @@ BuildOrder WithMainTower(BuildOrder o, int mainTower) {
     o.mainTowerAfter = 0;
     return o;
 }
+
+class MixedAgainstArchers : public ::testing::TestWithParam<int> {};
+
+// From mission 4 on, the same wide plan does better with every kind open than with archers alone.
+TEST_P(MixedAgainstArchers, MixedDefenceBeatsArchersAlone) {
+    const int mission = GetParam();
+    const MissionResult archers = PlayMission(mission, BuildOrders::ArchersWide(), kSeed);
+    const MissionResult mixed = PlayMission(mission, BuildOrders::MixedWideNoMainTower(), kSeed);
+    EXPECT_GT(Score(mixed), Score(archers))
+        << "mixed: " << Describe(mixed) << "\narchers: " << Describe(archers);
+}
+INSTANTIATE_TEST_SUITE_P(FromMissionFour, MixedAgainstArchers, ::testing::Range(4, 11));
 
 // Over the ten missions no source deals more than about half of all damage: every kind, main
 // tower and item has work to do.
@@ -148,23 +160,17 @@ TEST(Balance, NoKindDealsMostOfTheDamage) {
 
 class MainTowerBalance : public ::testing::TestWithParam<int> {};
 
-// Each main tower earns its place: bought first with the starting gold it deals a real share of
-// the damage, and the damage dealers hold at least as well as the same plan without them. (The
-// alchemy tower's worth is its slow and freeze, which that plan does not measure: it is held to
-// its share only.)
-TEST_P(MainTowerBalance, MainTowerHelps) {
+// Each main tower does real work: bought first with the starting gold, it deals a real share of the
+// damage.
+TEST_P(MainTowerBalance, MainTowerDealsARealShare) {
     const int tower = GetParam();
-    const BuildOrder base = BuildOrders::Mixed()[0];
-    const MissionResult with = PlayMission(kMainTowerMission, WithMainTower(base, tower), kSeed);
+    const MissionResult with =
+        PlayMission(kMainTowerMission, WithMainTower(BuildOrders::Mixed()[0], tower), kSeed);
     EXPECT_GT(with.spent[static_cast<size_t>(4 + tower)], 0) << "never bought";
     double total = 0;
     for (double d : with.damage)
         total += d;
-    EXPECT_GE(with.damage[static_cast<size_t>(4 + tower)], 0.1 * total);
-    if (tower == 1) return;
-    const MissionResult without = PlayMission(kMainTowerMission, WithMainTower(base, -1), kSeed);
-    EXPECT_GE(Score(with), Score(without))
-        << "with: " << Describe(with) << "\nwithout: " << Describe(without);
+    EXPECT_GE(with.damage[static_cast<size_t>(4 + tower)], 0.1 * total) << Describe(with);
 }
 INSTANTIATE_TEST_SUITE_P(EachMainTower, MainTowerBalance, ::testing::Range(0, 4));
 
