@@ -5,9 +5,9 @@
 #include "battle/CameraController.h"
 #include "content/EndBoardBuilder.h"
 #include "content/ItemBarBuilder.h"
-#include "content/UnitInfoBuilder.h"
 #include "content/PausePopupsBuilder.h"
 #include "content/ShopBuilder.h"
+#include "content/UnitInfoBuilder.h"
 #include "content/WidgetKit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -21,6 +21,7 @@
 #include "screens/gameplay/ButtonSpeedController.h"
 #include "screens/gameplay/EndGameBoard.h"
 #include "screens/gameplay/HealthFlash.h"
+#include "screens/gameplay/MissionBanner.h"
 #include "screens/gameplay/NextWavePreview.h"
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
@@ -41,7 +42,7 @@ using engine::ui::TextAnchor;
 
 constexpr float kMargin = 24;
 constexpr float kTopMargin = 14;  // the top row hugs the edge: lines come in just below it
-constexpr int kPopupOrder = 10;  // above the HUD (and the next two layers), below the curtain
+constexpr int kPopupOrder = 10;   // above the HUD (and the next two layers), below the curtain
 const Color kWhite = Color::FromRgb(0xffffff);
 const Color kGold = Color::FromRgb(0xffd965);
 
@@ -65,14 +66,15 @@ void BuildStats(GameObject* canvas, Gameplay::UIManager& hud) {
     AddImage(panel, "UI/hud_badge", true);
     auto* heart =
         AddImage(Widget("iconHealth", panel, {0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {66, 66}), "UI/hud_heart");
-    hud.textHealthStatus = AddText(Widget("textHealthStatus", panel, {0, 0.5f}, {0, 0.5f}, {90, 0}, {120, 84}),
-                                   "0", 56, kWhite, TextAnchor::MiddleLeft);
+    hud.textHealthStatus =
+        AddText(Widget("textHealthStatus", panel, {0, 0.5f}, {0, 0.5f}, {90, 0}, {120, 84}), "0", 56, kWhite,
+                TextAnchor::MiddleLeft);
     auto* flash = panel->AddComponent<Gameplay::HealthFlash>();
     flash->text = hud.textHealthStatus.Get();
     flash->icon = heart;
     AddImage(Widget("iconGold", panel, {0, 0.5f}, {0.5f, 0.5f}, {246, 0}, {66, 66}), "UI/hud_coin");
-    hud.textCrystal = AddText(Widget("textCrystal", panel, {0, 0.5f}, {0, 0.5f}, {286, 0}, {170, 84}), "0", 56,
-                              kGold, TextAnchor::MiddleLeft);
+    hud.textCrystal = AddText(Widget("textCrystal", panel, {0, 0.5f}, {0, 0.5f}, {286, 0}, {170, 84}), "0",
+                              56, kGold, TextAnchor::MiddleLeft);
     AddImage(Widget("iconWave", panel, {0, 0.5f}, {0.5f, 0.5f}, {484, 0}, {54, 54}), "UI/hud_wave_flag");
     hud.textWaveStatus = AddText(Widget("textWaveStatus", panel, {0, 0.5f}, {0, 0.5f}, {516, 0}, {244, 70}),
                                  "Wave 0/0", 40, kWhite, TextAnchor::MiddleLeft);
@@ -84,6 +86,7 @@ void BuildMissionRibbon(GameObject* canvas, Gameplay::UIManager& hud) {
     // Centred on the ribbon's band, which sits above its tails.
     hud.textMissionName =
         AddText(Widget("textMissionName", ribbon, {0.5f, 0.5f}, {0, 5}, {340, 64}), "Mission", 42, kWhite);
+    canvas->AddComponent<Gameplay::MissionBanner>()->ribbon = ribbon->Ref();
 }
 
 // What the next wave brings, left of the start-wave button and level with it; it takes no taps, so

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameData.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -88,6 +89,29 @@ TEST_F(HudBuilderTest, TheManagerIsWiredToItsTextsAndTheStartButton) {
     EXPECT_EQ(hud->textCrystal->text, "300");
     EXPECT_EQ(hud->buttonStartWave.Get(), engine::World::Get().FindByName("buttonStartWave"));
     EXPECT_EQ(Gameplay::UIManager::Instance(), hud);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+TEST_F(HudBuilderTest, TheMissionRibbonStepsAsideOnceTheFirstWaveStarts) {
+    BuildBattleHud();
+    engine::GameObject* ribbon = engine::World::Get().FindByName("panelMission");
+    ASSERT_NE(ribbon, nullptr);
+    struct Case {
+        int wave;
+        bool shown;
+    };
+    // Before the first wave, during waves, then back after a restart.
+    for (const Case c : {Case{-1, true}, Case{0, false}, Case{3, false}, Case{-1, true}}) {
+        Data::GameData::Instance().CurrentWave = c.wave;
+        Tick();
+        EXPECT_EQ(ribbon->activeSelf(), c.shown) << c.wave;
+    }
+    Data::GameData::ResetInstance();
 }
 
 }  // namespace

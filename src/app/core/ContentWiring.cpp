@@ -8,6 +8,7 @@
 #include "app/core/MetaDump.h"
 #include "app/core/ScriptRunner.h"
 #include "content/Content.h"
+#include "data/TableReadStatus.h"
 #include "engine/ui/WidgetFinder.h"
 
 #include <ostream>
@@ -22,6 +23,7 @@ void InstallContent() {
         [](const Options& o) {
             if (o.mission) content::PrepareMission(*o.mission - 1);
         },
+        [] { return Data::TableReadStatus::Instance().Failure().value_or(std::string()); },
     });
     RegisterBattleDump();
     RegisterMenuDump();

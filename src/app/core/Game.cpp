@@ -62,6 +62,12 @@ bool Game::Boot() {
     // The objects that live for the whole run start before any scene, whichever scene opens.
     if (c.boot) c.boot(options_);
     engine::World::Get().RunStartPass();
+    if (c.bootFailure) {
+        if (std::string why = c.bootFailure(); !why.empty()) {
+            engine::Log::Errorf("cannot start: {}", why);
+            return false;
+        }
+    }
     std::string first = c.firstScene ? c.firstScene(options_) : std::string{};
     if (options_.scene) first = *options_.scene;
     if (first.empty() || !engine::World::Get().HasScene(first)) {

@@ -23,6 +23,8 @@ public:
         std::function<void(const Options&)> boot;
         std::function<std::string(const Options&)> firstScene;
         std::function<void(const Options&)> beforeFirstScene;  // e.g. --mission sets the running mission
+        // After the boot objects started: why the game cannot be played (empty when it can).
+        std::function<std::string()> bootFailure;
     };
     static void SetContent(Content content);
 
