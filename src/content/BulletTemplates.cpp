@@ -5,6 +5,7 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/PrepareObject.h"
+#include "content/BotTemplates.h"
 #include "content/CollisionLayers.h"
 #include "effects/Arrow.h"
 #include "effects/BulletSpawner.h"
@@ -75,6 +76,7 @@ void RegisterBulletTemplates() {
         return BuildArrow(path, BulletId::kFrostArrow, "Bullets/frost_arrow", "Bullets/frost_arrow_stuck");
     });
     Register(BulletId::kPhoenixBolt, BuildPhoenixBolt);
+    RegisterBotTemplates();
 }
 
 std::vector<int> BuiltBulletIds() {

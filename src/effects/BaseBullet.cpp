@@ -21,6 +21,13 @@ float BaseBullet::TowerDamage() const {
     return tower ? tower->damage : 0.0f;
 }
 
+Gameplay::DamageLedger::Source BaseBullet::Source() const {
+    const Unit::Tower::BaseTower* tower = myTower.Get();
+    using Gameplay::DamageLedger;
+    if (!tower) return {};
+    return {DamageLedger::TowerGroup(tower->level), tower->id};
+}
+
 void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const {
     const Unit::Tower::BaseTower* tower = myTower.Get();
     using Gameplay::DamageLedger;

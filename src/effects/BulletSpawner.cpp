@@ -61,8 +61,10 @@ engine::Routine BulletSpawner::ListLater(engine::Ref<BulletSpawner> spawner, eng
 void BulletSpawner::PushAllBullets() {
     std::vector<BaseBullet*> active;
     engine::World::Get().FindObjectsOfType(active);
-    for (BaseBullet* bullet : active)
-        PushBullet(bullet);
+    for (BaseBullet* bullet : active) {
+        // The phoenix and the thunder ring live on their towers and leave with them.
+        if (bullet->id >= 0) PushBullet(bullet);
+    }
 }
 
 size_t BulletSpawner::IdleCount(int id) const {

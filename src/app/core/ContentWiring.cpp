@@ -2,6 +2,7 @@
 
 #include "app/core/AudioDump.h"
 #include "app/core/BattleDump.h"
+#include "app/core/BotDump.h"
 #include "app/core/ContentCheck.h"
 #include "app/core/Game.h"
 #include "app/core/MenuDump.h"
@@ -27,6 +28,7 @@ void InstallContent() {
     });
     RegisterBattleDump();
     RegisterMenuDump();
+    RegisterBotDump();
     RegisterMetaDump();
     RegisterAudioDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });

@@ -99,6 +99,10 @@ ParsedScript ParseScript(std::string_view text) {
             c.kind = K::TapName;
             if (w.size() != 2) return fail("tap-name wants NAME"), r;
             c.text = w[1];
+        } else if (cmd == "tap-name-if") {
+            c.kind = K::TapNameIfShown;
+            if (w.size() != 2) return fail("tap-name-if wants NAME"), r;
+            c.text = w[1];
         } else if (cmd == "press") {
             c.kind = K::Press;
             if (!nums(2)) return r;

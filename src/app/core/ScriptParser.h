@@ -16,6 +16,7 @@ struct ScriptCommand {
         Tap,
         TapWorld,
         TapName,
+        TapNameIfShown,
         Press,
         Move,
         Release,

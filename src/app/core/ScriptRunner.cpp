@@ -115,8 +115,16 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             TapAt(cam->WorldToScreenPoint({static_cast<float>(c.a), static_cast<float>(c.b), 0}));
             return true;
         }
+        case K::TapNameIfShown:
         case K::TapName: {
             auto p = Locate(c.text);
+            // Exploring tools name objects that may not be there at that moment.
+            const bool onScreen =
+                p && p->x >= 0 && p->y >= 0 && p->x < engine::Screen::width && p->y < engine::Screen::height;
+            if (c.kind == K::TapNameIfShown) {
+                if (onScreen) TapAt(*p);
+                return true;
+            }
             if (!p) {
                 engine::Log::Errorf("script line {}: no active object named {}", c.line, c.text);
                 return false;
