@@ -170,7 +170,7 @@ void EnemyController::Move() {
         return;
     }
     indexOfTargetPoint += 1;
-    targetPoint = ScatteredNode(static_cast<size_t>(indexOfTargetPoint));
+    targetPoint = NextTargetPoint(static_cast<size_t>(indexOfTargetPoint));
     ChangeMoveAnimation(targetPoint);
 }
 

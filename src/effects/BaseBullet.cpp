@@ -3,6 +3,7 @@
 #include "battle/DamageLedger.h"
 
 #include "effects/BulletSpawner.h"
+#include "effects/ExplosionSpawner.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -34,6 +35,24 @@ void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amoun
     DamageLedger::Scope source(tower ? DamageLedger::TowerGroup(tower->level) : DamageLedger::Group::Unnamed,
                                tower ? tower->id : 0);
     enemy.TakeDamage(amount);
+}
+
+Unit::Explosion::BaseExplosion* BaseBullet::ExplodeInTowerName(int explosionId, float damage, float radius) const {
+    using Gameplay::DamageLedger;
+    const Unit::Tower::BaseTower* tower = myTower.Get();
+    // The explosion keeps the source named at its Init.
+    DamageLedger::Scope source(tower ? DamageLedger::TowerGroup(tower->level) : DamageLedger::Group::Unnamed,
+                               tower ? tower->id : 0);
+    return Unit::Explosion::ExplosionSpawner::Instance()->Explode(explosionId, go().Position(), damage, radius);
+}
+
+engine::Vec3 BaseBullet::Lead(const Unit::Enemy::EnemyController& enemy, float seconds) {
+    return enemy.go().Position() + enemy.dir.Normalized() * (enemy.speed * seconds);
+}
+
+float BaseBullet::LobHeight(engine::Vec3 from, engine::Vec3 to, float low, float high) {
+    const float distance = (to - from).Length();
+    return distance * (from.y <= to.y + 0.5f ? low : high);
 }
 
 }  // namespace Unit::Bullet
