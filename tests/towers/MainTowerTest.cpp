@@ -188,6 +188,28 @@ TEST_F(MainTowerTest, EachSparkOfTheRingHurtsTheFirstEnemyItTouches) {
     EXPECT_LT(taken, 7.0f * static_cast<float>(sparks) / 2);
 }
 
+TEST_F(MainTowerTest, ClearingTheTowerMidBoltAndMidDischargeLeavesNothingRunning) {
+    EnemyController* enemy = Enemy({0, 2.5f}, ENEMY_TYPE::NORMAL, 1000);
+    auto* thunder = Main<ThunderTower>(2);
+    thunder->skillCooldown = 30;
+    Tick();  // the bolt starts and the ring goes out
+    ASSERT_EQ(thunder->SkillReadyState(), 0);
+    ASSERT_GT(SparksOut(*thunder), 0);
+    ASSERT_TRUE(thunder->myLighting->go().activeSelf());
+    const float before = enemy->currentHealthPoint;
+    Towers().PushTower(thunder);
+    TickSeconds(1);
+    EXPECT_EQ(SparksOut(*thunder), 0);
+    EXPECT_FALSE(thunder->myLighting->go().activeSelf());
+    EXPECT_FLOAT_EQ(enemy->currentHealthPoint, before) << "the bolt being drawn never strikes";
+    // Built again, it starts clean: the switch on, the skill ready.
+    BaseTower* again = Towers().GetTower(2, 5, 1);
+    EXPECT_EQ(again, thunder);
+    MakeLive(*again);
+    EXPECT_EQ(thunder->AutoCastState(), 1);
+    EXPECT_EQ(thunder->SkillReadyState(), 1);
+}
+
 TEST_F(MainTowerTest, TheSwoopIsAimedThroughTheFirstFiveEnemiesInSight) {
     struct Case {
         int enemies;
