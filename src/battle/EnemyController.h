@@ -143,6 +143,9 @@ private:
     static void Float(engine::ui::Text* text, engine::Vec2 rest);
     static void Rest(engine::ui::Text* text, engine::Vec2 rest);
 
+    // Reserved copies of `status` for a death and a reset to walk while the list changes.
+    std::vector<engine::Ref<EnemyStatus>> expiring_;
+    std::vector<engine::Ref<EnemyStatus>> releasing_;
     engine::Vec2 gemTextRest_{};   // the gem text's place before it floats up
     engine::Vec2 goldTextRest_{};  // and the gold text's
 };

@@ -180,6 +180,9 @@ void RegisterKindBulletTemplates() {
     });
     Register(BulletId::kOil, BuildOilJar);
     Register(BulletId::kBotArm, BuildBotArm);
+    // The autobot tower's octobot (its pull limit comes from the tower's table row).
+    Register(BulletId::kOctobot,
+             [](std::string_view path) { return BuildPullBot(path, BulletId::kOctobot, 3, 2.0f); });
     Register(BulletId::kGrappleBot,
              [](std::string_view path) { return BuildPullBot(path, BulletId::kGrappleBot, 3, 1.8f); });
     Register(BulletId::kOctoFoundryBot,
