@@ -2,14 +2,18 @@
 
 #include <vector>
 
+#include "ads/ManagerAdsInGame.h"
 #include "audio/BGMController.h"
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemySpawner.h"
+#include "battle/FieldPool.h"
+#include "battle/MapController.h"
 #include "data/GameData.h"
 #include "data/ReadError.h"
 #include "data/ReadMapData.h"
 #include "data/UnitParameterManager.h"
+#include "engine/Device.h"
 #include "engine/Scheduler.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -26,9 +30,13 @@ namespace {
 using Data::GameData;
 using Data::MissionState;
 
-template <typename Fn, typename... Args>
-void CallHook(const Fn& hook, Args... args) {
-    if (hook) hook(args...);
+// The path guides of whichever map started last.
+void ShowGuides(bool show) {
+    if (MapController* map = MapController::Instance()) map->TurnDirector(show);
+}
+
+void ShowInterstitialAds() {
+    if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ void GameplayManager::Awake() {
 
 void GameplayManager::Start() {
     GetMap(GameData::Instance().MapId, false);
-    CallHook(BattleHooks::reloadItemPopup);
+    BattleEvents::Get().itemsChanged.Invoke();
 }
 
 void GameplayManager::Update() {
@@ -87,7 +95,7 @@ void GameplayManager::OnReadMissionDataDone() {
 
 void GameplayManager::StartWave() {
     if (!isReadyToStartWave) return;
-    CallHook(BattleHooks::turnDirector, false);
+    ShowGuides(false);
     GameData& g = GameData::Instance();
     g.CurrentWave += 1;
     if (UIManager* hud = Hud()) hud->SetTextWaveStatus(g.CurrentWave + 1);
@@ -169,7 +177,7 @@ void GameplayManager::OnEnemyCompletedMission() {
         OnDefeat();
         g.IsGameOver = true;
     }
-    CallHook(BattleHooks::vibrate);
+    engine::Device::Vibrate();
 }
 
 void GameplayManager::OnVictory() {
@@ -186,7 +194,7 @@ void GameplayManager::OnVictory() {
     outcome_ = Outcome::Victory;
     if (UIManager* hud = Hud()) hud->ShowVictoryBoard(starRate);
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
-    CallHook(BattleHooks::showInterstitialAds);
+    ShowInterstitialAds();
 }
 
 void GameplayManager::OnDefeat() {
@@ -196,7 +204,7 @@ void GameplayManager::OnDefeat() {
     outcome_ = Outcome::Defeat;
     if (UIManager* hud = Hud()) hud->ShowDefeatBoard();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
-    CallHook(BattleHooks::showInterstitialAds);
+    ShowInterstitialAds();
 }
 
 void GameplayManager::RestartMission() {
@@ -239,7 +247,8 @@ engine::Routine GameplayManager::HandleNewMap() {
 
 engine::Routine GameplayManager::PushObjects() {
     engine::Routines().Kill(kBuildTag);
-    CallHook(BattleHooks::pushTowers);
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Towers, FieldPoolKind::Towers))
+        pool->ClearField();
     std::vector<Unit::Enemy::EnemyController*> enemies;
     engine::World::Get().FindObjectsOfType(enemies);
     if (!enemies.empty()) {
@@ -247,10 +256,9 @@ engine::Routine GameplayManager::PushObjects() {
         for (Unit::Enemy::EnemyController* e : enemies)
             spawner->PushEnemy(e);
     }
-    CallHook(BattleHooks::pushBullets);
-    CallHook(BattleHooks::pushExplosions);
-    CallHook(BattleHooks::pushItems);
-    CallHook(BattleHooks::reloadItemPopup);
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Projectiles, FieldPoolKind::Items))
+        pool->ClearField();
+    BattleEvents::Get().itemsChanged.Invoke();
     // The new attempt has its music again once the end board's fade has run.
     if (BGMController* music = BGMController::Current()) music->PlayAgain();
     gemEarned = 0;
@@ -264,9 +272,9 @@ engine::Routine GameplayManager::PushObjects() {
 engine::Routine GameplayManager::OpenCloud() {
     // The clearing above has run by the time this resumes, on the next slow pass.
     co_await engine::WaitSeconds{0};
-    CallHook(BattleHooks::openCloud);
+    BattleEvents::Get().fieldReady.Invoke();
     co_await engine::WaitSeconds{1};
-    CallHook(BattleHooks::turnDirector, true);
+    ShowGuides(true);
 }
 
 }  // namespace Gameplay

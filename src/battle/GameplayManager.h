@@ -17,7 +17,8 @@ class UIManager;
 //
 // The battle scene creates this manager before its mission reader (ReadMapData), so that the
 // reading finds it subscribed; the subscription is made when the manager is created, so even a
-// different order cannot miss it. Calls into pieces wired elsewhere go through BattleHooks.
+// different order cannot miss it. It clears the pools above it through
+// FieldPool and tells the curtain and the item bar through BattleEvents.
 class GameplayManager : public engine::ComponentT<GameplayManager>, public SceneSingleton<GameplayManager> {
     CK_METHODS(GameplayManager, engine::Component, CK_METHOD(GameplayManager, DecreaseGoldBonus))
 

@@ -1,6 +1,5 @@
 #include "battle/MapController.h"
 
-#include "battle/BattleHooks.h"
 #include "data/GameData.h"
 #include "engine/GameObject.h"
 
@@ -10,9 +9,6 @@ void MapController::Start() {
     SetLineToGameData();
     instance_ = engine::Ref<MapController>(this);
     // The battle manager shows and hides the guides of whichever map started last.
-    BattleHooks::turnDirector = [](bool show) {
-        if (MapController* map = Instance()) map->TurnDirector(show);
-    };
 }
 
 void MapController::TurnDirector(bool state) {

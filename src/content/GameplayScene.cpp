@@ -1,7 +1,7 @@
 #include "content/GameplayScene.h"
 
 #include "ads/ManagerAdsInGame.h"
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "battle/CameraController.h"
 #include "battle/CameraMultiResolution.h"
 #include "battle/EnemySpawner.h"
@@ -18,13 +18,14 @@
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
 #include "data/ReadMapData.h"
+#include "effects/BulletSpawner.h"
 #include "engine/Camera.h"
-#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "foundation/Constant.h"
 #include "screens/ChangeSceneEffect.h"
+#include "towers/TowerSpawner.h"
 
 namespace content {
 namespace {
@@ -59,21 +60,25 @@ CameraController* BuildCamera() {
     return controller;
 }
 
+// The pools above the battle, each with the templates it warms up, then the warm-up itself. The
+// battle finds the pools (FieldPool) in the scene; the curtain opens when the field is ready.
 void BuildWarmUp() {
-    auto* prepare = World::Get().CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();
-    for (int id = 0; id < kEnemyKinds; ++id)
-        AddTemplate(prepare->AllEnemy, Constant::PrefabPath::Enemy(id));
+    World& w = World::Get();
+    auto* towers = w.CreateObject("TowerSpawner")->AddComponent<Unit::Tower::TowerSpawner>();
     for (int kind = 0; kind < kRegularTowerKinds; ++kind) {
         for (const Data::TowerInfo& t : TowerLine(kind))
-            AddTemplate(prepare->AllTower, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
+            AddTemplate(towers->warmUpTemplates, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
     }
     for (int i = 0; i < kMainTowers; ++i) {
         const Data::TowerInfo t = MainTowerIdentity(i);
-        AddTemplate(prepare->AllTower, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
+        AddTemplate(towers->warmUpTemplates, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
     }
-    for (int id = 0; id < kItemKinds; ++id)
-        AddTemplate(prepare->AllItem, Constant::PrefabPath::Item(id));
-    AddBulletWarmUp(*prepare);
+    AddBulletWarmUp(*w.CreateObject("BulletSpawner")->AddComponent<Unit::Bullet::BulletSpawner>());
+    auto* prepare = w.CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();
+    for (int id = 0; id < kEnemyKinds; ++id)
+        AddTemplate(prepare->AllEnemy, Constant::PrefabPath::Enemy(id));
+    Gameplay::BattleEvents::Get().fieldReady.AddListener([] { ChangeSceneEffect::Instance()->OpenCloud(); },
+                                                         prepare);
 }
 
 // Scene objects wake and start in the order they are made: the HUD exists before anything shows
@@ -97,14 +102,6 @@ void BuildGameplay() {
 
 void RegisterGameplayScene() {
     RegisterMapTemplates();
-    WireTowerPools();
-    WireBulletPools();
-    // Set again on every registration: tests clear the hooks between runs.
-    Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
-    Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };
-    Gameplay::BattleHooks::showInterstitialAds = [] {
-        if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
-    };
     World::Get().RegisterScene(std::string(Constant::SceneName::Gameplay), BuildGameplay);
 }
 

@@ -105,12 +105,4 @@ void DressTower(T::BaseTower& tower, const TowerInfo& identity) {
     if (auto* archer = dynamic_cast<T::ArcherTower*>(&tower)) AddArchers(*archer, identity);
 }
 
-void WireTowerPools() {
-    using T::TowerSpawner;
-    Gameplay::PrepareObject::hooks.tower = [](T::BaseTower& templ) {
-        TowerSpawner* pool = TowerSpawner::Instance();
-        if (T::BaseTower* t = pool->GetTower(templ.id, templ.level, templ.branch)) pool->PushTower(t);
-    };
-}
-
 }  // namespace content

@@ -98,8 +98,6 @@ const std::vector<std::string>& StillToGo() {
     static const std::vector<std::string> list = {
         "battle/EnemyController.cpp -> screens/gameplay/UIManager.h",
         "battle/GameplayManager.cpp -> screens/gameplay/UIManager.h",
-        "battle/PrepareObject.h -> effects/BaseItem.h",
-        "battle/PrepareObject.h -> towers/BaseTower.h",
         "effects/BaseBullet.h -> towers/BaseTower.h",
     };
     return list;
