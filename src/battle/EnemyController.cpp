@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/ApplicationEvent.h"
 #include "foundation/Constant.h"
-#include "screens/gameplay/UIManager.h"
 
 namespace Unit::Enemy {
 namespace {
@@ -196,7 +195,6 @@ void EnemyController::TakeDamage(float healthPoint) {
     isMoving = false;
     GameData& g = GameData::Instance();
     g.SetGold(g.Gold() + goldBonus);
-    if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);
 

@@ -22,7 +22,6 @@
 #include "foundation/Constant.h"
 #include "progress/UserData.h"
 #include "progress/UserDataManager.h"
-#include "screens/gameplay/UIManager.h"
 
 namespace Gameplay {
 namespace {
@@ -40,10 +39,6 @@ void ShowInterstitialAds() {
 }
 
 }  // namespace
-
-Gameplay::UIManager* GameplayManager::Hud() {
-    return UIManager::Instance();
-}
 
 const char* GameplayManager::OutcomeName(Outcome o) {
     switch (o) {
@@ -81,12 +76,7 @@ void GameplayManager::GetMap(int id, bool asChild) {
 
 void GameplayManager::OnReadMissionDataDone() {
     GameData& g = GameData::Instance();
-    if (UIManager* hud = Hud()) {
-        hud->SetTextMissionName(g.MapId + 1);
-        hud->SetTextWaveStatus(g.CurrentWave + 1, g.TotalWave);
-        hud->SetHealthStatus(g.CurrentHealth(), g.TotalHealth());
-        hud->SetCrystal(g.Gold());
-    }
+    BattleEvents::Get().missionShown.Invoke();
     g.ResetMission();
     // The tables' manager lives for the whole run; a scene without one has no main towers to read.
     if (Data::UnitParameterManager* params = Data::UnitParameterManager::Existing())
@@ -97,8 +87,7 @@ void GameplayManager::StartWave() {
     if (!isReadyToStartWave) return;
     ShowGuides(false);
     GameData& g = GameData::Instance();
-    g.CurrentWave += 1;
-    if (UIManager* hud = Hud()) hud->SetTextWaveStatus(g.CurrentWave + 1);
+    g.SetCurrentWave(g.CurrentWave + 1);
     if (const auto* entries = g.GetListEnemyStartInfoByWave(g.CurrentWave)) {
         // All of a wave's routines start now; each waits its own time from here. The flag goes to
         // the last listed entry, whatever its time.
@@ -157,8 +146,8 @@ void GameplayManager::DecreaseGoldBonus() {
 }
 
 void GameplayManager::SetStartButtonShown(bool shown) {
-    UIManager* hud = Hud();
-    if (engine::GameObject* button = hud ? hud->buttonStartWave.Get() : nullptr) button->SetActive(shown);
+    startButtonShown_ = shown;
+    BattleEvents::Get().startButtonChanged.Invoke();
 }
 
 void GameplayManager::UpdateVictory() {
@@ -172,7 +161,6 @@ void GameplayManager::UpdateVictory() {
 void GameplayManager::OnEnemyCompletedMission() {
     GameData& g = GameData::Instance();
     g.SetCurrentHealth(g.CurrentHealth() - 1);
-    if (UIManager* hud = Hud()) hud->SetHealthStatus(g.CurrentHealth());
     if (g.CurrentHealth() == 0 && !g.IsGameOver) {
         OnDefeat();
         g.IsGameOver = true;
@@ -192,7 +180,7 @@ void GameplayManager::OnVictory() {
     }
     Data::UserDataManager::Instance()->WriteMissionData();
     outcome_ = Outcome::Victory;
-    if (UIManager* hud = Hud()) hud->ShowVictoryBoard(starRate);
+    BattleEvents::Get().victory.Invoke();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
     ShowInterstitialAds();
 }
@@ -202,7 +190,7 @@ void GameplayManager::OnDefeat() {
     Data::UserData& user = Data::UserData::Instance();
     user.SetGem(user.Gem() + gemEarned);  // gems collected before the defeat still count
     outcome_ = Outcome::Defeat;
-    if (UIManager* hud = Hud()) hud->ShowDefeatBoard();
+    BattleEvents::Get().defeat.Invoke();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
     ShowInterstitialAds();
 }
@@ -211,7 +199,8 @@ void GameplayManager::RestartMission() {
     engine::Routines().Kill(kWaveTag);
     isReadyToStartWave = true;
     isLastEnemyActived = false;
-    if (UIManager* hud = Hud()) hud->Reset();
+    startButtonShown_ = true;  // the HUD's reset brings the button back
+    BattleEvents::Get().attemptReset.Invoke();
     // Slow segment: real time, so a restart works while the field is frozen after a defeat.
     engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
     engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
@@ -230,7 +219,8 @@ void GameplayManager::NextMission() {
     }
     isReadyToStartWave = true;
     isLastEnemyActived = false;
-    if (UIManager* hud = Hud()) hud->Reset();
+    startButtonShown_ = true;  // the HUD's reset brings the button back
+    BattleEvents::Get().attemptReset.Invoke();
     engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
     engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
 }

@@ -7,8 +7,6 @@
 
 namespace Gameplay {
 
-class UIManager;
-
 // Runs one mission in the battle scene: prepares it once its file has been read, starts waves
 // (on the player's tap or by itself after a delay), spawns each wave on its schedule, counts
 // health down on arrivals and decides the end: defeat at 0 health, victory once the last enemy of
@@ -63,8 +61,7 @@ public:
     bool IsLastEnemyActived() const { return isLastEnemyActived; }
     Outcome GetOutcome() const { return outcome_; }
     static const char* OutcomeName(Outcome o);
-    // The battle's interface manager (found or made, as every scene manager is).
-    static UIManager* Hud();
+    bool IsStartButtonShown() const { return startButtonShown_; }
 
     void Awake() override;
     void Start() override;
@@ -87,6 +84,7 @@ private:
     engine::Routine OpenCloud();
 
     Outcome outcome_ = Outcome::None;
+    bool startButtonShown_ = true;
 };
 
 }  // namespace Gameplay

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/MissionHud.h"
-
 namespace Data {
 namespace {
 
@@ -26,6 +24,7 @@ GameData::GameData() {
 
 void GameData::SetCurrentHealth(int32_t value) {
     currentHealth = std::clamp(value, 0, std::max(totalHealth, 0));
+    healthChanged.Invoke();
 }
 
 void GameData::SetTotalHealth(int32_t value) {
@@ -40,6 +39,12 @@ void GameData::SetOriginGold(int32_t value) {
 
 void GameData::SetGold(int32_t value) {
     gold = std::max(value, 0);
+    goldChanged.Invoke();
+}
+
+void GameData::SetCurrentWave(int32_t wave) {
+    CurrentWave = wave;
+    waveChanged.Invoke();
 }
 
 void GameData::InsertLinePoint(int index, std::vector<engine::Vec3> listPoint) {
@@ -74,16 +79,14 @@ const std::vector<EnemyStartInfo>* GameData::GetListEnemyStartInfoByWave(int wav
 
 void GameData::ResetMission() {
     currentHealth = totalHealth;
-    if (hud) hud->SetHealthStatus(currentHealth, totalHealth);
+    healthChanged.Invoke();
     NumberOfEnemyActive = 0;
-    CurrentWave = -1;
-    if (hud) hud->SetTextWaveStatus(1);
+    SetCurrentWave(-1);
     GameSpeed = 1;
     IsGamePaused = false;
     IsBuying = false;
     IsGameOver = false;
     SetGold(originGold);
-    if (hud) hud->SetCrystal(originGold);
 }
 
 void GameData::ClearListLinePoint() {

@@ -1,6 +1,7 @@
 #include "effects/BaseBullet.h"
 
 #include "effects/BulletSpawner.h"
+#include "effects/DamageSource.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -15,8 +16,8 @@ bool BaseBullet::IsOwnTarget(const engine::GameObject* other) const {
 }
 
 float BaseBullet::TowerDamage() const {
-    const Unit::Tower::BaseTower* tower = myTower.Get();
-    return tower ? tower->damage : 0.0f;
+    const auto* source = dynamic_cast<const DamageSource*>(myTower.Get());
+    return source ? source->HitDamage() : 0.0f;
 }
 
 }  // namespace Unit::Bullet

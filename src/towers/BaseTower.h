@@ -6,6 +6,7 @@
 
 #include "battle/EnemyController.h"
 #include "data/TableUnit.h"
+#include "effects/DamageSource.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Component.h"
@@ -17,7 +18,7 @@ namespace Unit::Tower {
 // Base of every tower, regular or main: identity, the values the tower tables write into its
 // template, the enemies inside its range and the rule that picks one of them, and the reload
 // cycle that calls the kind's attack. Kinds replace Attack and, where they must, the cycle.
-class BaseTower : public engine::ComponentT<BaseTower, Data::TableUnit> {
+class BaseTower : public engine::ComponentT<BaseTower, Data::TableUnit>, public Unit::Bullet::DamageSource {
     CK_METHODS(BaseTower, engine::Component, CK_METHOD(BaseTower, ReadyToAttack))
 
 public:
@@ -66,6 +67,9 @@ public:
     // The reload has run out (the delayed call "ReadyToAttack").
     void ReadyToAttack() { isReady = true; }
     bool IsReady() const { return isReady; }
+
+    // A projectile's hit: the tower's damage as it is now.
+    float HitDamage() const override { return damage; }
 
     // Puts rangeRadius onto the range trigger (when the tower has one).
     void ApplyRangeRadius();

@@ -4,7 +4,6 @@
 
 #include "battle/CameraController.h"
 #include "data/GameData.h"
-#include "data/MissionHud.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -50,11 +49,6 @@ const BaseTower* UpgradeTarget(const BaseTower* from, TowerOption::ButtonAction 
     if (!from) return nullptr;
     const size_t index = a == TowerOption::ButtonAction::UPGRADE_2 ? 1 : 0;
     return index < from->nextLevelTower.size() ? from->nextLevelTower[index].Get() : nullptr;
-}
-
-void RefreshGoldText() {
-    Data::GameData& g = Data::GameData::Instance();
-    if (Data::MissionHud* hud = g.Hud()) hud->SetCrystal(g.Gold());
 }
 
 }  // namespace
@@ -269,7 +263,6 @@ void TowerOption::MakeAction(ButtonAction action) {
             point->tower.Reset();
             if (engine::Animator* a = point->myAnim.Get()) a->Play("idle");
             point->AfterSell();
-            RefreshGoldText();
         }
     } else if (point) {
         if (const BaseTower* target = UpgradeTarget(point->tower.Get(), action))

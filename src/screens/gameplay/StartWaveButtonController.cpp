@@ -21,7 +21,6 @@ void StartWaveButtonController::OnClick() {
     if (engine::ui::Text* t = goldBonusText.Get()) t->text = "+" + std::to_string(bonus);
     Data::GameData& g = Data::GameData::Instance();
     g.SetGold(std::max(0, g.Gold() + bonus));
-    UIManager::Instance()->SetCrystal(g.Gold());
     if (engine::Animator* a = myAnim.Get()) a->Play("up");
     UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
