@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/SdlPlatform.h"
+#include "app/core/BalanceReport.h"
 #include "app/core/ContentWiring.h"
 #include "app/core/Game.h"
 #include "app/core/Options.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::Options& o = parsed.options;
+    if (std::string error = app::CheckOptionPaths(o); !error.empty()) {
+        std::cerr << "cloudkeep: " << error << "\n";
+        return 2;
+    }
     if (o.help) {
         std::cout << app::HelpText();
         return 0;
@@ -35,6 +40,8 @@ int main(int argc, char** argv) {
     app::InstallContent();
     // The content check reads everything through the real readers and needs no window.
     if (o.checkContent) return app::CheckContent(std::cout);
+    if (!o.balanceReport.empty())
+        return app::WriteBalanceReport(o.balanceReport, o.seeds, o.mission, std::cout);
 
     std::unique_ptr<app::Platform> platform;
     if (o.headless) {

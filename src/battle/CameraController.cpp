@@ -1,8 +1,11 @@
 #include "battle/CameraController.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/MotionSystem.h"
 
 namespace {
 
@@ -18,6 +21,12 @@ CameraController* CameraController::Instance() {
     return obj && !obj->IsDestroyed() ? obj->GetComponent<CameraController>() : nullptr;
 }
 
+float CameraController::ScreenShapeRatio() {
+    const float w = static_cast<float>(engine::Screen::width);
+    const float h = static_cast<float>(engine::Screen::height);
+    return w > 0 && h > 0 ? (h / w) / (9.0f / 16.0f) : 1.0f;
+}
+
 void CameraController::Awake() {
     instance_ = ObjectHandle();
 }
@@ -27,7 +36,10 @@ void CameraController::Start() {
     screenRatio = engine::Screen::height > 0
                       ? static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height)
                       : 1.0f;
+    minSize_ = kMinSize * ScreenShapeRatio();
+    maxSize_ = kMaxSize * ScreenShapeRatio();
     ComputeLimits();
+    ClampPosition();  // a view wider or taller than the map is centred on it
     cameraState = CAMERA_STATE::FREE;
 }
 
@@ -54,6 +66,28 @@ void CameraController::ComputeLimits() {
     rightLimit = rightBound - s * screenRatio;
 }
 
+engine::Vec3 CameraController::Clamped(engine::Vec3 to) const {
+    return {ClampOrCentre(to.x, leftLimit, rightLimit), ClampOrCentre(to.y, bottomLimit, topLimit), kCameraZ};
+}
+
+void CameraController::MoveTo(engine::Vec3 to) {
+    go().SetPosition(Clamped(to));
+}
+
+void CameraController::GlideTo(engine::Vec3 from, engine::Vec3 to, float seconds) {
+    engine::Motions().Kill(&go());
+    const engine::Vec3 a = Clamped(from), b = Clamped(to);
+    go().SetPosition(a);
+    engine::Ref<CameraController> self(this);
+    engine::Motions()
+        .Value(&go(), 0, 1, seconds,
+               [self, a, b](float k) {
+                   if (CameraController* c = self.Get()) c->MoveTo(a + (b - a) * k);
+               })
+        .SetEase(engine::EaseType::OutCubic)
+        .SetRealTime();
+}
+
 void CameraController::ClampPosition() {
     engine::Vec3 p = go().Position();
     p.x = ClampOrCentre(p.x, leftLimit, rightLimit);
@@ -65,7 +99,7 @@ void CameraController::ClampPosition() {
 void CameraController::Zoom(float sizeChange) {
     engine::Camera* cam = Cam();
     if (!cam) return;
-    cam->orthographicSize = std::clamp(cam->orthographicSize + sizeChange, kMinSize, kMaxSize);
+    cam->orthographicSize = std::clamp(cam->orthographicSize + sizeChange, minSize_, maxSize_);
     ComputeLimits();
     ClampPosition();
 }
@@ -84,6 +118,7 @@ void CameraController::Update() {
             released = true;
         }
     } else if (cameraState == CAMERA_STATE::FREE && Input::GetMouseButtonDown()) {
+        engine::Motions().Kill(&go());  // the finger takes over from a glide
         cameraState = CAMERA_STATE::MOVE;
         oldMousePos = PointerWorld();
     }

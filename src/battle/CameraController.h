@@ -17,9 +17,13 @@ public:
     CK_CLASS_NAME(CameraController);
     enum class CAMERA_STATE { FREE = 0, MOVE = 1, ZOOM = 2, TARGET = 3, SELECT = 4, UI = 5 };
 
-    // The camera's size (half the visible height) stays within these while zooming.
+    // The camera's size (half the visible height) stays within these while zooming on a 16:9
+    // screen; other shapes scale the range by their height per width against 9/16, so every
+    // screen zooms between the same widths and the widest view never shows past a 16:9 map.
     static constexpr float kMinSize = 4.0f;
     static constexpr float kMaxSize = 5.76f;
+    // Height / width of the screen against the 16:9 design (1 at 16:9, 4/3 at 4:3).
+    static float ScreenShapeRatio();
     static constexpr float kCameraZ = -10.0f;
 
     CAMERA_STATE cameraState = CAMERA_STATE::FREE;
@@ -53,10 +57,19 @@ public:
     void OnDestroy() override;
 
     void SetState(CAMERA_STATE s) { cameraState = s; }
+    // Where the view's centre may go: `to` kept within the limits (z as the camera's).
+    engine::Vec3 Clamped(engine::Vec3 to) const;
+    // Places the view at once, kept within the limits.
+    void MoveTo(engine::Vec3 to);
+    // Eases the view from `from` to `to` (within the limits) over real seconds, so it moves
+    // while the game is paused too; a drag or a pinch takes over from it.
+    void GlideTo(engine::Vec3 from, engine::Vec3 to, float seconds);
     // An open popup holds the camera in its UI state; hiding any popup frees it.
     void PopupShown() override { SetState(CAMERA_STATE::UI); }
     void PopupHidden() override { SetState(CAMERA_STATE::FREE); }
 
+    float MinSize() const { return minSize_; }
+    float MaxSize() const { return maxSize_; }
     float TopLimit() const { return topLimit; }
     float BottomLimit() const { return bottomLimit; }
     float LeftLimit() const { return leftLimit; }
@@ -72,4 +85,5 @@ private:
     // Held as the object's handle and resolved through it, so a handle left over from another
     // world can never be taken for a controller.
     static inline engine::ObjectRef instance_;
+    float minSize_ = kMinSize, maxSize_ = kMaxSize;  // for this screen's shape
 };

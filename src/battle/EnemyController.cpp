@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/DamageLedger.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ApplicationEvent.h"
+#include "foundation/Balance.h"
 #include "foundation/Constant.h"
 
 namespace Unit::Enemy {
@@ -62,11 +64,17 @@ void EnemyController::ReadRow(const Data::CSVTable& table, size_t row) {
 
 void EnemyController::Awake() {
     go().tag = Constant::Tag::Enemy;
+    status.reserve(kStatusReserve);
     // A fresh copy is alive even when its template did not say so.
     go().SetLayer(kAliveLayer);
     if (engine::ui::Text* text = gemText.Get()) {
         if (auto* rt = text->go().GetComponent<engine::ui::RectTransform>())
             gemTextRest_ = rt->anchoredPosition;
+    }
+    if (engine::ui::Text* text = goldText.Get()) {
+        if (auto* rt = text->go().GetComponent<engine::ui::RectTransform>())
+            goldTextRest_ = rt->anchoredPosition;
+        text->text = "+" + std::to_string(goldBonus);
     }
     ResetGemText();
 }
@@ -91,9 +99,11 @@ void EnemyController::OnDisable() {
 void EnemyController::RemapReferences(engine::RefRemapper& remap) {
     remap(effectPoint);
     remap(healthBar);
+    remap(healthBarObject);
     remap(animator);
     remap(textAnim);
     remap(gemText);
+    remap(goldText);
     remap(myRenderer);
 }
 
@@ -177,7 +187,9 @@ void EnemyController::Push() {
 
 void EnemyController::TakeDamage(float healthPoint) {
     if (currentHealthPoint <= 0) return;
+    const float before = currentHealthPoint;
     currentHealthPoint = std::clamp(currentHealthPoint - healthPoint, 0.0f, std::max(totalHealthPoint, 0.0f));
+    Gameplay::DamageLedger::Record(before - currentHealthPoint);
     if (engine::ui::Image* bar = healthBar.Get()) {
         bar->SetFillAmount(totalHealthPoint > 0 ? currentHealthPoint / totalHealthPoint : 0);
     }
@@ -187,14 +199,18 @@ void EnemyController::TakeDamage(float healthPoint) {
                        (animationState != AnimationState::MoveLeft && engine::Random::Range(0, 2) == 1);
     if (engine::Animator* anim = animator.Get()) anim->SetTrigger(right ? "die_right" : "die_left");
     animationState = AnimationState::Die;
+    // An empty bar over a falling body reads as a bug.
+    if (engine::GameObject* bar = healthBarObject.Get()) bar->SetActive(false);
 
     if (engine::Random::Range(0, 100) < dropRate) {
         PlayGemText();
-        if (auto* manager = Gameplay::GameplayManager::Existing()) manager->gemEarned += gemDrop;
+        if (auto* manager = Gameplay::GameplayManager::Existing())
+            manager->gemEarned = Balance::AddWithin(manager->gemEarned, gemDrop, 0, INT32_MAX);
     }
     isMoving = false;
     GameData& g = GameData::Instance();
-    g.SetGold(g.Gold() + goldBonus);
+    g.SetGold(Balance::AddWithin(g.Gold(), goldBonus, 0, Balance::kMaxGold));
+    if (goldBonus > 0) Float(goldText.Get(), goldTextRest_);
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);
 
@@ -236,6 +252,7 @@ void EnemyController::Reset() {
         r->color = engine::Color::White();
     }
     if (engine::ui::Image* bar = healthBar.Get()) bar->SetFillAmount(1);
+    if (engine::GameObject* bar = healthBarObject.Get()) bar->SetActive(true);
     go().SetLayer(kAliveLayer);
     isComplete = false;
     std::vector<engine::Ref<EnemyStatus>> attached;
@@ -255,13 +272,20 @@ void EnemyController::PlayGemText() {
         anim->Play("up");
         return;
     }
-    engine::ui::Text* text = gemText.Get();
+    Float(gemText.Get(), gemTextRest_);
+}
+
+void EnemyController::ResetGemText() {
+    Rest(gemText.Get(), gemTextRest_);
+    Rest(goldText.Get(), goldTextRest_);
+}
+
+void EnemyController::Float(engine::ui::Text* text, engine::Vec2 rest) {
     if (!text) return;
     engine::Motions().Kill(&text->go());
     text->color.a = 1;
     engine::Ref<engine::ui::Text> label(text);
     engine::Ref<engine::ui::RectTransform> rect(text->go().GetComponent<engine::ui::RectTransform>());
-    const engine::Vec2 rest = gemTextRest_;
     engine::Motions().Value(&text->go(), 0, 1, kGemDuration, [label, rect, rest](float k) {
         if (engine::ui::Text* t = label.Get()) t->color.a = 1 - k;
         if (engine::ui::RectTransform* r = rect.Get())
@@ -269,12 +293,11 @@ void EnemyController::PlayGemText() {
     });
 }
 
-void EnemyController::ResetGemText() {
-    engine::ui::Text* text = gemText.Get();
+void EnemyController::Rest(engine::ui::Text* text, engine::Vec2 rest) {
     if (!text) return;
     engine::Motions().Kill(&text->go());
     text->color.a = 0;  // shown only while it floats up
-    if (auto* r = text->go().GetComponent<engine::ui::RectTransform>()) r->anchoredPosition = gemTextRest_;
+    if (auto* r = text->go().GetComponent<engine::ui::RectTransform>()) r->anchoredPosition = rest;
 }
 
 }  // namespace Unit::Enemy

@@ -45,6 +45,7 @@ public:
     static constexpr float kNodeScatter = 0.3f;
     static constexpr float kDeathDelay = 2.0f;
     static constexpr float kArrivalDelay = 0.1f;
+    static constexpr size_t kStatusReserve = 4;  // statuses at once, so attaching never allocates
 
     ENEMY_TYPE MY_TYPE = ENEMY_TYPE::NORMAL;  // configured per kind
     int32_t id = 0;
@@ -83,9 +84,11 @@ public:
     float totalHealthPoint = 0;
     float currentHealthPoint = 0;
     engine::Ref<engine::ui::Image> healthBar;  // fill = current / total
+    engine::ObjectRef healthBarObject;         // the whole bar, hidden once death begins
     engine::Ref<engine::Animator> animator;    // the body
     engine::Ref<engine::Animator> textAnim;    // optional: plays "up" for the gem text
     engine::Ref<engine::ui::Text> gemText;
+    engine::Ref<engine::ui::Text> goldText;          // "+N" gold, floated up on the kill
     engine::Ref<engine::SpriteRenderer> myRenderer;  // statuses tint it
     AnimationState animationState = AnimationState::None;
 
@@ -135,8 +138,11 @@ private:
     engine::Vec3 ScatteredNode(size_t index) const;
     void PlayGemText();
     void ResetGemText();
+    static void Float(engine::ui::Text* text, engine::Vec2 rest);
+    static void Rest(engine::ui::Text* text, engine::Vec2 rest);
 
-    engine::Vec2 gemTextRest_{};  // the gem text's place before it floats up
+    engine::Vec2 gemTextRest_{};   // the gem text's place before it floats up
+    engine::Vec2 goldTextRest_{};  // and the gold text's
 };
 
 }  // namespace Unit::Enemy

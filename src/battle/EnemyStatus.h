@@ -3,9 +3,11 @@
 
 namespace Unit::Enemy {
 
-// What an enemy asks of a status effect attached to it (slow, freeze, burn, web). The statuses'
-// base class derives from this and fills in both operations; a status adds itself to the enemy's
-// `status` list when it attaches and removes itself when it ends.
+class WebTarget;
+
+// What the battle asks of a status effect (slow, freeze, burn, web). The statuses' base class
+// derives from this and fills in the operations; a status adds itself to the enemy's `status`
+// list when it attaches and removes itself when it ends.
 class EnemyStatus : public engine::ComponentT<EnemyStatus> {
 public:
     CK_CLASS_NAME(EnemyStatus);
@@ -15,6 +17,9 @@ public:
     // The enemy is being reset: go back to the status pool. The enemy has already cancelled the
     // status's pending delayed calls.
     virtual void ReturnToPool() {}
+    // Called on a web template held by the web-throwing boss: take a web of this kind from the
+    // status pool and hold `tower` with it for `duration` seconds.
+    virtual void ThrowAt(WebTarget& /*tower*/, float /*duration*/) const {}
 };
 
 }  // namespace Unit::Enemy

@@ -5,9 +5,10 @@ namespace Gameplay {
 
 // The kinds of pool the battle clears, in the order it clears them. The enemies, the battle's own,
 // come between the towers and the projectiles.
-enum class FieldPoolKind { Towers = 0, Projectiles = 1, Explosions = 2, Items = 3 };
+enum class FieldPoolKind { Towers = 0, Projectiles = 1, Explosions = 2, Items = 3, Statuses = 4 };
 
-// A pool of battle pieces kept above the battle (towers, projectiles, explosions, items). A pool
+// A pool of battle pieces kept above the battle (towers, projectiles, explosions, items,
+// statuses). A pool
 // component in the battle scene is found by the battle, never registered: the warm-up fills every
 // pool as the scene loads and a restart or the next mission clears every pool, kind by kind in
 // FieldPoolKind order, pools of one kind in the order they were made.

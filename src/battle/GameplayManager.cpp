@@ -171,7 +171,7 @@ void GameplayManager::OnEnemyCompletedMission() {
 void GameplayManager::OnVictory() {
     const GameData& g = GameData::Instance();
     Data::UserData& user = Data::UserData::Instance();
-    user.SetGem(user.Gem() + gemEarned);
+    user.AddGems(gemEarned);
     const int health = g.CurrentHealth();
     starRate = health >= g.rate3Star ? 3 : health >= g.rate2Star ? 2 : 1;
     user.SetMissionState(g.MapId, static_cast<MissionState>(starRate));
@@ -180,6 +180,7 @@ void GameplayManager::OnVictory() {
     }
     Data::UserDataManager::Instance()->WriteMissionData();
     outcome_ = Outcome::Victory;
+    engine::Time::speed = 1;  // a fast-forward holds for one run only
     BattleEvents::Get().victory.Invoke();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
     ShowInterstitialAds();
@@ -187,8 +188,9 @@ void GameplayManager::OnVictory() {
 
 void GameplayManager::OnDefeat() {
     engine::Time::timeScale = 0;
+    engine::Time::speed = 1;  // a fast-forward holds for one run only
     Data::UserData& user = Data::UserData::Instance();
-    user.SetGem(user.Gem() + gemEarned);  // gems collected before the defeat still count
+    user.AddGems(gemEarned);  // gems collected before the defeat still count
     outcome_ = Outcome::Defeat;
     BattleEvents::Get().defeat.Invoke();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
@@ -207,6 +209,8 @@ void GameplayManager::RestartMission() {
 }
 
 void GameplayManager::NextMission() {
+    // The old mission's pending spawns and automatic start must not fire into the new one.
+    engine::Routines().Kill(kWaveTag);
     GameData& g = GameData::Instance();
     g.ClearListEnemy();
     isLastEnemyActived = false;
@@ -246,7 +250,7 @@ engine::Routine GameplayManager::PushObjects() {
         for (Unit::Enemy::EnemyController* e : enemies)
             spawner->PushEnemy(e);
     }
-    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Projectiles, FieldPoolKind::Items))
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Projectiles, FieldPoolKind::Statuses))
         pool->ClearField();
     BattleEvents::Get().itemsChanged.Invoke();
     // The new attempt has its music again once the end board's fade has run.
@@ -255,6 +259,7 @@ engine::Routine GameplayManager::PushObjects() {
     earlyGoldBonus = 0;
     outcome_ = Outcome::None;
     engine::Time::timeScale = 1;
+    engine::Time::speed = 1;
     GameData::Instance().ResetMission();
     co_await engine::WaitSeconds{0};
 }

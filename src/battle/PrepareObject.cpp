@@ -29,7 +29,7 @@ void PrepareObject::Awake() {
             if (Unit::Enemy::EnemyController* enemy = enemies->GetEnemy(templ->id)) enemies->PushEnemy(enemy);
         }
     }
-    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Projectiles, FieldPoolKind::Items))
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Projectiles, FieldPoolKind::Statuses))
         pool->WarmUp();
     BattleEvents::Get().fieldReady.Invoke();
 }

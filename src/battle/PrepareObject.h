@@ -15,7 +15,7 @@ namespace Gameplay {
 
 // The battle scene's warm-up: as the scene loads, one instance of every listed enemy is made and
 // handed straight back to its pool, and so is one of everything each FieldPool of the scene serves
-// (towers before the enemies, then projectiles, explosions, items), so nothing is first created
+// (towers before the enemies, then projectiles, explosions, items, statuses), so nothing is first created
 // in the middle of a wave. Then the field is ready and the curtain opens on the battle.
 class PrepareObject : public engine::ComponentT<PrepareObject>, public SceneSingleton<PrepareObject> {
 public:

@@ -104,6 +104,7 @@ void AddEnemyParts(engine::GameObject* root, EnemyController& enemy) {
     auto* fill = FlatImage(Child("Fill", bar), engine::Color::FromRgb(0x6fd14f));
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
     enemy.healthBar = fill;
+    enemy.healthBarObject = bar->Ref();
 
     engine::GameObject* gem = Child("Gem", root);
     gem->localPosition = {0, art.top + 0.3f, 0};
@@ -119,6 +120,22 @@ void AddEnemyParts(engine::GameObject* root, EnemyController& enemy) {
     text->wrap = false;
     text->color = engine::Color::FromRgb(0x7fe6ff, 0);  // hidden until a drop floats it up
     enemy.gemText = text;
+
+    // The gold a kill pays floats up where the health bar was (the bar goes as death begins).
+    engine::GameObject* gold = Child("Gold", root);
+    gold->localPosition = {0, art.top + 0.1f, 0};
+    WorldCanvas(gold, {120, 48}, 51);
+    engine::GameObject* goldLabel = Child("GoldText", gold);
+    auto* goldRect = goldLabel->AddComponent<engine::ui::RectTransform>();
+    goldRect->sizeDelta = {120, 48};
+    auto* goldText = goldLabel->AddComponent<engine::ui::Text>();
+    goldText->text = "+" + std::to_string(enemy.goldBonus);
+    goldText->fontSize = 34;
+    goldText->fontStyle = engine::ui::FontStyle::Bold;
+    goldText->alignment = engine::ui::TextAnchor::MiddleCenter;
+    goldText->wrap = false;
+    goldText->color = engine::Color::FromRgb(0xffd965, 0);  // hidden until a kill floats it up
+    enemy.goldText = goldText;
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "battle/PrepareObject.h"
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/EffectTemplates.h"
 #include "content/HudBuilder.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
@@ -19,6 +20,8 @@
 #include "data/GameData.h"
 #include "data/ReadMapData.h"
 #include "effects/BulletSpawner.h"
+#include "effects/ExplosionSpawner.h"
+#include "effects/StatusSpawner.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -74,6 +77,9 @@ void BuildWarmUp() {
         AddTemplate(towers->warmUpTemplates, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
     }
     AddBulletWarmUp(*w.CreateObject("BulletSpawner")->AddComponent<Unit::Bullet::BulletSpawner>());
+    auto* explosions = w.CreateObject("ExplosionSpawner")->AddComponent<Unit::Explosion::ExplosionSpawner>();
+    auto* statuses = w.CreateObject("StatusSpawner")->AddComponent<Unit::Status::StatusSpawner>();
+    AddEffectWarmUp(*explosions, *statuses);
     auto* prepare = w.CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();
     for (int id = 0; id < kEnemyKinds; ++id)
         AddTemplate(prepare->AllEnemy, Constant::PrefabPath::Enemy(id));
@@ -102,6 +108,7 @@ void BuildGameplay() {
 
 void RegisterGameplayScene() {
     RegisterMapTemplates();
+    RegisterEffectTemplates();
     World::Get().RegisterScene(std::string(Constant::SceneName::Gameplay), BuildGameplay);
 }
 

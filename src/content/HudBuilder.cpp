@@ -1,5 +1,7 @@
 #include "content/HudBuilder.h"
 
+#include <string>
+
 #include "battle/CameraController.h"
 #include "content/EndBoardBuilder.h"
 #include "content/PausePopupsBuilder.h"
@@ -12,8 +14,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/gameplay/BattleBackKey.h"
 #include "screens/gameplay/ButtonPauseController.h"
+#include "screens/gameplay/ButtonSpeedController.h"
 #include "screens/gameplay/EndGameBoard.h"
+#include "screens/gameplay/HealthFlash.h"
+#include "screens/gameplay/NextWavePreview.h"
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
 #include "screens/gameplay/RestartPopupController.h"
@@ -32,7 +38,7 @@ using engine::Vec2;
 using engine::ui::TextAnchor;
 
 constexpr float kMargin = 24;
-constexpr int kPopupOrder = 10;  // above the HUD, below the curtain
+constexpr int kPopupOrder = 10;  // above the HUD (and the next two layers), below the curtain
 const Color kWhite = Color::FromRgb(0xffffff);
 const Color kGold = Color::FromRgb(0xffd965);
 
@@ -53,10 +59,14 @@ void BuildStats(GameObject* canvas, Gameplay::UIManager& hud) {
     GameObject* panel = Widget("panelStats", canvas, {0, 1}, {kMargin, -kMargin}, {620, 200});
     AddImage(panel, "UI/hud_panel", true);
     // Row one: health and gold, the numbers large; row two: the wave counter.
-    AddImage(Widget("iconHealth", panel, {0, 1}, {0.5f, 0.5f}, {66, -54}, {84, 84}), "UI/hud_heart");
+    auto* heart =
+        AddImage(Widget("iconHealth", panel, {0, 1}, {0.5f, 0.5f}, {66, -54}, {84, 84}), "UI/hud_heart");
     hud.textHealthStatus =
         AddText(Widget("textHealthStatus", panel, {0, 1}, {0, 0.5f}, {118, -54}, {170, 90}), "0", 66, kWhite,
                 TextAnchor::MiddleLeft);
+    auto* flash = panel->AddComponent<Gameplay::HealthFlash>();
+    flash->text = hud.textHealthStatus.Get();
+    flash->icon = heart;
     AddImage(Widget("iconGold", panel, {0, 1}, {0.5f, 0.5f}, {338, -54}, {84, 84}), "UI/hud_coin");
     hud.textCrystal = AddText(Widget("textCrystal", panel, {0, 1}, {0, 0.5f}, {390, -54}, {220, 90}), "0", 66,
                               kGold, TextAnchor::MiddleLeft);
@@ -71,6 +81,39 @@ void BuildMissionRibbon(GameObject* canvas, Gameplay::UIManager& hud) {
     // Centred on the ribbon's band, which sits above its tails.
     hud.textMissionName =
         AddText(Widget("textMissionName", ribbon, {0.5f, 0.5f}, {0, 6}, {440, 80}), "Mission", 50, kWhite);
+}
+
+// What the next wave brings, left of the start-wave button and level with it; it takes no taps, so
+// a tap on the button always starts the wave.
+void BuildNextWavePreview(GameObject* canvas, GameObject* button, float buttonSize) {
+    constexpr float kSlot = 112, kPad = 18, kHeight = 132;
+    GameObject* holder =
+        Widget("nextWave", canvas, {1, 0}, {1, 0.5f},
+               {-kMargin - 16 - buttonSize - 12, kMargin + 40 + buttonSize / 2}, {0, kHeight});
+    auto* preview = holder->AddComponent<Gameplay::NextWavePreview>();
+    preview->button = button->Ref();
+    preview->slotWidth = kSlot;
+    preview->panelPadding = kPad;
+    GameObject* panel = Widget("panel", holder, {1, 0.5f}, {1, 0.5f}, {0, 0}, {kPad * 2 + kSlot, kHeight});
+    AddImage(panel, "UI/hud_badge");
+    preview->panel = panel->Ref();
+    for (size_t i = 0; i < Gameplay::WavePreview::kMaxKinds; ++i) {
+        const std::string name = "kind" + std::to_string(i);
+        GameObject* slot = Widget(name.c_str(), panel, {1, 0.5f}, {0.5f, 0.5f},
+                                  {-kPad - kSlot * (static_cast<float>(i) + 0.5f), 0}, {kSlot, kHeight});
+        Gameplay::NextWavePreview::Slot s;
+        s.root = slot->Ref();
+        s.icon = AddImage(Widget("icon", slot, {0.5f, 0.5f}, {0, 14}, {92, 92}), "");
+        s.icon->preserveAspect = true;
+        s.count = AddText(Widget("count", slot, {0.5f, 0}, {0.5f, 0}, {0, 2}, {kSlot, 44}), "", 36, kWhite);
+        GameObject* fly = Widget("fly", slot, {0, 1}, {0, 1}, {2, -4}, {44, 44});
+        AddImage(fly, "UI/hud_mark_fly");
+        s.flyMark = fly->Ref();
+        GameObject* boss = Widget("boss", slot, {1, 1}, {1, 1}, {-2, -4}, {44, 44});
+        AddImage(boss, "UI/hud_mark_boss");
+        s.bossMark = boss->Ref();
+        preview->slots.push_back(s);
+    }
 }
 
 void BuildStartWave(GameObject* canvas, Gameplay::UIManager& hud) {
@@ -102,6 +145,7 @@ void BuildStartWave(GameObject* canvas, Gameplay::UIManager& hud) {
     controller->myAnim = anim;
 
     hud.buttonStartWave = button->Ref();
+    BuildNextWavePreview(canvas, button, kSize);
 }
 
 }  // namespace
@@ -111,6 +155,7 @@ Gameplay::UIManager* BuildBattleHud() {
     canvas->AddComponent<engine::ui::Canvas>();
     canvas->AddComponent<engine::ui::RectTransform>();
     auto* hud = canvas->AddComponent<Gameplay::UIManager>();
+    canvas->AddComponent<Gameplay::BattleBackKey>();
 
     BuildStats(canvas, *hud);
     BuildMissionRibbon(canvas, *hud);
@@ -120,18 +165,33 @@ Gameplay::UIManager* BuildBattleHud() {
     pauseController->spritePause = "UI/hud_icon_pause";
     pauseController->spriteResume = "UI/hud_icon_resume";
     hud->buttonPause = pauseController;
+    // Fast-forward beside the pause button, where the hand already goes to control time.
+    GameObject* speed = RoundButton("buttonSpeed", canvas, {1, 1}, {-kMargin - 130 - 24, -kMargin}, 130,
+                                    "UI/hud_icon_speed_normal", 80);
+    auto* speedController = speed->AddComponent<Gameplay::ButtonSpeedController>();
+    speedController->spriteNormal = "UI/hud_icon_speed_normal";
+    speedController->spriteFast = "UI/hud_icon_speed_fast";
     BuildStartWave(canvas, *hud);
     return hud;
 }
 
 void BuildBattlePopups(Gameplay::UIManager& hud, CameraController* camera) {
-    GameObject* canvas = engine::World::Get().CreateObject("PopupCanvas");
-    canvas->AddComponent<engine::ui::Canvas>()->sortingOrder = kPopupOrder;
-    canvas->AddComponent<engine::ui::RectTransform>();
-    // Made in drawing order: the shop opens over the board.
+    // Three layers: the pause popups; over them the pause button, whose second click resumes;
+    // over both the end board and the shop (made in drawing order: the shop opens over the board).
+    auto layer = [](const char* name, int order) {
+        GameObject* c = engine::World::Get().CreateObject(name);
+        c->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
+        c->AddComponent<engine::ui::RectTransform>();
+        return c;
+    };
+    GameObject* pausePopups = layer("PausePopupCanvas", kPopupOrder);
+    GameObject* pauseLayer = layer("PauseButtonCanvas", kPopupOrder + 1);
+    GameObject* canvas = layer("PopupCanvas", kPopupOrder + 2);
     Gameplay::EndGameBoard* board = BuildEndBoard(canvas);
     hud.endGameBoard = board;
-    BuildPausePopups(canvas, hud, board);
+    BuildPausePopups(pausePopups, hud, board);
+    if (Gameplay::ButtonPauseController* pause = hud.buttonPause.Get())
+        pause->go().SetParent(pauseLayer, false);
     ShopPopupController* shop = BuildShopPopup(canvas, true);
     board->shop = shop;
     BasePopup* held[] = {board, hud.option.Get(), hud.quitPopup.Get(), hud.restartPopup.Get(), shop};

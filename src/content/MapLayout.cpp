@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/Resources.h"
 #include "foundation/Constant.h"
@@ -18,7 +21,20 @@ using nlohmann::json;
 
 float Number(const json& j, std::string_view where) {
     if (!j.is_number()) Fail(where, "expected a number");
-    return j.get<float>();
+    // A double beyond float range would not convert to anything meaningful.
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        Fail(where, "number out of range");
+    return static_cast<float>(value);
+}
+
+int Integer(const json& j, std::string_view where, std::string_view what) {
+    if (j.is_number_unsigned()) {
+        if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) Fail(where, what);
+    } else if (!j.is_number_integer() || !std::in_range<int>(j.get<int64_t>())) {
+        Fail(where, what);
+    }
+    return j.get<int>();
 }
 
 engine::Vec2 Point(const json& j, std::string_view where) {
@@ -67,8 +83,7 @@ void ReadBackgrounds(const json& root, MapLayout& map) {
         MapLayout::Background bg{sprite.get<std::string>(), {}, -100};
         if (auto it = b.find("position"); it != b.end()) bg.position = Point(*it, where + ".position");
         if (auto it = b.find("order"); it != b.end()) {
-            if (!it->is_number_integer()) Fail(where + ".order", "expected an integer");
-            bg.order = it->get<int>();
+            bg.order = Integer(*it, where + ".order", "expected an integer");
         }
         map.backgrounds.push_back(std::move(bg));
     }
@@ -82,8 +97,7 @@ void ReadDirectors(const json& root, MapLayout& map) {
         if (!d.is_object()) Fail(where, "expected an object");
         MapLayout::Director director;
         if (auto it = d.find("line"); it != d.end()) {
-            if (!it->is_number_integer()) Fail(where + ".line", "expected a line index");
-            director.line = it->get<int>();
+            director.line = Integer(*it, where + ".line", "expected a line index");
             if (director.line < 0 || director.line >= static_cast<int>(map.lines.size()))
                 Fail(where + ".line", "names no line");
         }
@@ -108,7 +122,8 @@ MapLayout ParseMapLayout(std::string_view text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors and numbers too large for a double alike.
         throw MapFormatError(fmt::format("not JSON: {}", e.what()));
     }
     if (!root.is_object()) Fail("map", "expected an object");

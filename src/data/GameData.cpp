@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/Balance.h"
+
 namespace Data {
 namespace {
 
@@ -33,12 +35,12 @@ void GameData::SetTotalHealth(int32_t value) {
 }
 
 void GameData::SetOriginGold(int32_t value) {
-    originGold = std::max(value, 0);
+    originGold = std::clamp(value, 0, Balance::kMaxGold);
     gold = originGold;
 }
 
 void GameData::SetGold(int32_t value) {
-    gold = std::max(value, 0);
+    gold = std::clamp(value, 0, Balance::kMaxGold);
     goldChanged.Invoke();
 }
 

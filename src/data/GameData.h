@@ -37,9 +37,9 @@ public:
     int32_t TotalHealth() const { return totalHealth; }
     void SetTotalHealth(int32_t value);  // at least 0; current health follows
     int32_t OriginGold() const { return originGold; }
-    void SetOriginGold(int32_t value);  // at least 0; gold in hand follows
+    void SetOriginGold(int32_t value);  // within 0 and Balance::kMaxGold; gold in hand follows
     int32_t Gold() const { return gold; }
-    void SetGold(int32_t value);  // at least 0
+    void SetGold(int32_t value);  // within 0 and Balance::kMaxGold
 
     int32_t MapId = 0;  // 0-based mission index
     int32_t TotalWave = 0;

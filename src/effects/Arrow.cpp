@@ -61,7 +61,7 @@ void Arrow::OnTriggerEnter2D(engine::GameObject* other) {
 }
 
 void Arrow::OnHitTarget() {
-    target->TakeDamage(TowerDamage());
+    HitInTowerName(*target.Get(), TowerDamage());
     CancelInvoke("Hide");
     collide = true;
     ReturnToPool();

@@ -1,5 +1,7 @@
 #include "effects/BaseBullet.h"
 
+#include "battle/DamageLedger.h"
+
 #include "effects/BulletSpawner.h"
 #include "effects/DamageSource.h"
 #include "engine/GameObject.h"
@@ -18,6 +20,13 @@ bool BaseBullet::IsOwnTarget(const engine::GameObject* other) const {
 float BaseBullet::TowerDamage() const {
     const auto* source = dynamic_cast<const DamageSource*>(myTower.Get());
     return source ? source->HitDamage() : 0.0f;
+}
+
+void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const {
+    const auto* launcher = dynamic_cast<const DamageSource*>(myTower.Get());
+    Gameplay::DamageLedger::Scope source(launcher ? launcher->LedgerSource()
+                                                  : Gameplay::DamageLedger::Source{});
+    enemy.TakeDamage(amount);
 }
 
 }  // namespace Unit::Bullet

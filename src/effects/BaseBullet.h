@@ -35,6 +35,8 @@ protected:
     bool IsOwnTarget(const engine::GameObject* other) const;
     // The launching tower's damage now (0 once the tower is gone).
     float TowerDamage() const;
+    // Hits `enemy` for `amount` in the launching tower's name (the balance ledger counts it).
+    void HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const;
 };
 
 }  // namespace Unit::Bullet

@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/DamageLedger.h"
 
 namespace Unit::Bullet {
 
@@ -7,6 +8,8 @@ namespace Unit::Bullet {
 class DamageSource {
 public:
     virtual float HitDamage() const = 0;
+    // Whom the balance ledger counts the hit for.
+    virtual Gameplay::DamageLedger::Source LedgerSource() const = 0;
 
 protected:
     ~DamageSource() = default;

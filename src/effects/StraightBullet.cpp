@@ -63,7 +63,7 @@ void StraightBullet::ReturnSoon() {
 
 void StraightBullet::OnTriggerEnter2D(engine::GameObject* other) {
     if (!IsOwnTarget(other)) return;
-    target->TakeDamage(TowerDamage());
+    HitInTowerName(*target.Get(), TowerDamage());
     ReturnSoon();
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -34,11 +35,12 @@ bool ReadNumber(const Json& j, const char* key, float& out, std::vector<std::str
                 std::string_view where) {
     auto it = j.find(key);
     if (it == j.end()) return false;
-    if (!it->is_number()) {
-        problems.push_back(fmt::format("{}: \"{}\" is not a number", where, key));
+    std::optional<float> value = JsonFloat(*it);
+    if (!value) {
+        problems.push_back(fmt::format("{}: \"{}\" is not a number in range", where, key));
         return false;
     }
-    out = it->get<float>();
+    out = *value;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -82,7 +83,11 @@ public:
             return IntegerFrom(j, out);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return false;
-            out = static_cast<T>(j.get<double>());
+            const double value = j.get<double>();
+            if (!std::isfinite(value) ||
+                std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
+                return false;
+            out = static_cast<T>(value);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return false;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/AtomicFile.h"
+#include "engine/DamagedCopy.h"
 #include "engine/DataFolder.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
@@ -15,7 +16,8 @@ namespace {
 
 struct StoreState {
     bool loaded = false;
-    bool damaged = false;  // the file on disk must be kept aside before it is overwritten
+    bool damaged = false;                     // the file on disk must be kept aside before it is overwritten
+    std::optional<std::string> damagedBytes;  // what it held, when it could be read
     fs::path file;
     Json entries = Json::object();
 };
@@ -47,6 +49,7 @@ void Load(const fs::path& file) {
         return;
     }
     std::optional<Json> parsed = JsonRecord::Parse(*text);
+    s.damagedBytes = *text;
     if (!parsed || !parsed->is_object()) {
         MarkDamaged(s, parsed ? "not a JSON object" : "not JSON");
         return;
@@ -72,16 +75,13 @@ StoreState& Loaded() {
 // Moves a damaged file out of the way once, so the player's old data can still be recovered.
 bool KeepDamagedAside(StoreState& s) {
     if (!s.damaged) return true;
-    fs::path aside = s.file;
-    aside += PreferenceStore::kDamagedSuffix;
+    // A copy under a fresh name: a second damage never overwrites the first one's copy.
+    std::optional<fs::path> kept =
+        s.damagedBytes ? DamagedCopy::Keep(s.file, *s.damagedBytes) : DamagedCopy::MoveAside(s.file);
     std::error_code ec;
-    fs::rename(s.file, aside, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        Log::Errorf("cannot keep the damaged preference store aside as {}: {}", aside.string(), ec.message());
-        return false;
-    }
-    if (!ec) Log::Infof("damaged preference store kept as {}", aside.string());
+    if (!kept && fs::exists(s.file, ec)) return false;  // logged; the old file stays as it is
     s.damaged = false;
+    s.damagedBytes.reset();
     return true;
 }
 

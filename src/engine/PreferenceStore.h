@@ -6,12 +6,12 @@ namespace engine {
 
 // The key-value store of the player's settings and records: strings under string keys, kept as
 // one JSON object in "preferences.json" in the data folder. Every change is written at once,
-// atomically. A damaged file is logged and read as empty; before the next write it is moved
-// aside to "preferences.json.damaged", so nothing the player had is silently overwritten.
+// atomically. A damaged file is logged and read as empty; before the next write it is kept aside
+// as "preferences.json.damaged" (".damaged.2" … when earlier copies exist), so nothing the player
+// had is silently overwritten.
 class PreferenceStore {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
-    static constexpr std::string_view kDamagedSuffix = ".damaged";
 
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static bool HasKey(std::string_view key);

@@ -371,7 +371,7 @@ void World::RunStartPass() {
 
 void World::Tick() {
     inTick_ = true;
-    Time::unscaledDeltaTime = Time::kTickSeconds;
+    Time::unscaledDeltaTime = Time::RealTickSeconds();
     Time::deltaTime = Time::kTickSeconds * std::max(0.0f, Time::timeScale);
     Time::time += Time::deltaTime;
     Time::unscaledTime += Time::unscaledDeltaTime;

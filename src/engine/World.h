@@ -84,7 +84,7 @@ public:
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
 
     // --- the tick ---
-    void Tick();  // one fixed tick of kTickSeconds real time
+    void Tick();  // one fixed tick: kTickSeconds of game time, Time::RealTickSeconds() of real time
     bool InTick() const { return inTick_; }
     void AddPhaseHook(TickPhase phase, std::function<void()> hook);
     void RunStartPass();  // also used by the boot step, before the first scene

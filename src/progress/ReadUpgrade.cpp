@@ -1,5 +1,6 @@
 #include "progress/ReadUpgrade.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "data/Parameter/UpgradeParameter.h"
@@ -14,14 +15,36 @@ void ReadUpgrade::Start() {
 void ReadUpgrade::ApplyStoredLevels() {
     Data::UnitParameterManager* manager = Data::UnitParameterManager::Instance();
     if (manager->readUpgradeData) return;
-    const Data::UserData& user = Data::UserData::Instance();
+    Data::UserData& user = Data::UserData::Instance();
+    ClampStoredLevels(user);
     for (int track = 0; track < kAppliedTracks; ++track)
         ApplyLevels(track, 0, user.GetLevelOfUpgrade(track));
     manager->readUpgradeData = true;
 }
 
+void ReadUpgrade::ClampStoredLevels(Data::UserData& user) {
+    const auto& tracks = Parameter::UpgradeParameter::Instance().listUpgrade;
+    // Without a table there is nothing to measure a level against; the stored ones stay.
+    if (tracks.empty()) return;
+    for (size_t track = 0; track < user.upgradeData.size(); ++track) {
+        const size_t levels = track < tracks.size() ? tracks[track].size() : 0;
+        int32_t& stored = user.upgradeData[track];
+        if (stored >= 0 && static_cast<size_t>(stored) <= levels) continue;
+        const int32_t kept = stored < 0 ? 0 : static_cast<int32_t>(levels);
+        engine::Log::Errorf("stored upgrade level {} of track {} is beyond the table's {} levels: {} kept",
+                            stored, track, levels, kept);
+        stored = kept;
+    }
+}
+
 void ReadUpgrade::ApplyLevels(int track, int fromLevel, int toLevel) {
     const Parameter::UpgradeParameter& table = Parameter::UpgradeParameter::Instance();
+    // Levels past the table's end change nothing, so a damaged level never loops for long.
+    const auto& tracks = table.listUpgrade;
+    const int levels = track >= 0 && static_cast<size_t>(track) < tracks.size()
+                           ? static_cast<int>(tracks[static_cast<size_t>(track)].size())
+                           : 0;
+    toLevel = std::min(toLevel, levels);
     for (int level = fromLevel; level < toLevel; ++level) {
         const Parameter::Upgrade row = table.GetUpgrade(track, level);
         ApplyLevel(track, row.param, row.percent);

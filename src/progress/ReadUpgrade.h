@@ -3,6 +3,10 @@
 
 #include "engine/Component.h"
 
+namespace Data {
+class UserData;
+}
+
 // Applies the player's bought upgrade levels to the tower templates when it starts. The templates
 // and the manager's flag last for the whole run, so this happens once per run however often a
 // ReadUpgrade starts; it must start after the tower tables have filled the templates.
@@ -17,6 +21,9 @@ public:
 
     // Applies the stored levels of tracks 0-3 unless they have been applied this run.
     static void ApplyStoredLevels();
+    // A stored level beyond its track's rows in the upgrade table becomes the track's last level,
+    // with a log line.
+    static void ClampStoredLevels(Data::UserData& user);
     // Applies levels [fromLevel, toLevel) of a track from the upgrade table.
     static void ApplyLevels(int track, int fromLevel, int toLevel);
     // Raises one parameter of every template of a tower kind by a percentage; an unknown

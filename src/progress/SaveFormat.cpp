@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
+
+#include "foundation/Balance.h"
 
 namespace Data {
 namespace {
@@ -36,6 +41,19 @@ struct Lines {
 
 Lines SplitLines(std::string_view text) {
     size_t end = text.find('\n');
+    // No line break before the first "@": the break itself is damaged. The count takes the
+    // digits in front and the states start after the one byte that stood for the break, when
+    // that leaves a clean split; otherwise the whole text is the count line, and unreadable.
+    const size_t at = text.find('@');
+    if (at != std::string_view::npos && (end == std::string_view::npos || end > at)) {
+        size_t digits = 0;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+            ++digits;
+        if (digits > 0 && digits + 1 < at) {
+            std::string_view rest = text.substr(digits + 1);
+            return {text.substr(0, digits + 1), rest.substr(0, rest.find('\n'))};
+        }
+    }
     if (end == std::string_view::npos) return {text, {}};
     std::string_view rest = text.substr(end + 1);
     return {text.substr(0, end), rest.substr(0, rest.find('\n'))};
@@ -66,6 +84,14 @@ void Note(std::string& problem, std::string_view text) {
 // The count line: the expected count when it is wrong (so the entries are still salvaged).
 int ReadCount(std::string_view line, int expected, bool allowFewer, std::string& problem) {
     std::optional<int32_t> count = ParseInt(line);
+    if (!count && !line.empty()) {
+        // The line break's stand-in byte is still on the count.
+        std::string_view digits = line.substr(0, line.size() - 1);
+        if (std::optional<int32_t> front = ParseInt(digits); front && *front == expected) {
+            Note(problem, "the line break after the count is damaged");
+            return expected;
+        }
+    }
     if (!count) {
         Note(problem, "the count is not a number");
         return expected;
@@ -100,6 +126,81 @@ SaveFormat::RecordRead ReadRecord(std::string_view text, Record& record) {
     read.applied = true;
     if (!FromJson(*json, record)) read.problem = "values of the wrong type were left as they were";
     return read;
+}
+
+// The whole-number part of a number, or of text holding one, held within int64; nothing for
+// anything else.
+std::optional<int64_t> WholeNumber(const nlohmann::ordered_json& j) {
+    if (j.is_number_unsigned()) {
+        const uint64_t v = j.get<uint64_t>();
+        return v > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(v);
+    }
+    if (j.is_number_integer()) return j.get<int64_t>();
+    double v = 0;
+    if (j.is_number_float()) {
+        v = j.get<double>();
+    } else if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        std::string_view t(s);
+        while (!t.empty() && IsSpace(t.front()))
+            t.remove_prefix(1);
+        while (!t.empty() && IsSpace(t.back()))
+            t.remove_suffix(1);
+        if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+        auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(v)) return std::nullopt;
+    v = std::trunc(v);
+    if (v >= 9.2e18) return INT64_MAX;
+    if (v <= -9.2e18) return INT64_MIN;
+    return static_cast<int64_t>(v);
+}
+
+void ReadGem(const nlohmann::ordered_json& j, UserData& user, std::string& problem) {
+    std::optional<int64_t> whole = WholeNumber(j);
+    if (!whole) {
+        Note(problem, "a gem value of the wrong type was left as it was");
+        return;
+    }
+    const int32_t kept = static_cast<int32_t>(std::clamp<int64_t>(*whole, 0, Balance::kMaxGems));
+    if (!j.is_number_integer() || *whole != kept) {
+        Note(problem,
+             *whole < 0 ? std::string("a negative gem balance was stored as 0")
+                        : fmt::format("the gem value {} was kept as {}", engine::JsonRecord::Dump(j), kept));
+    }
+    user.gem = kept;
+}
+
+// In-range entries are kept, one by one: a list of the wrong length or with one bad entry keeps
+// every level it can.
+void ReadLevels(const nlohmann::ordered_json& j, UserData& user, std::string& problem) {
+    if (!j.is_array()) {
+        Note(problem, "upgrade levels of the wrong type were left as they were");
+        return;
+    }
+    if (j.size() != user.upgradeData.size()) {
+        Note(problem, fmt::format("{} upgrade levels, not {}", j.size(), user.upgradeData.size()));
+    }
+    for (size_t i = 0; i < user.upgradeData.size() && i < j.size(); ++i) {
+        std::optional<int64_t> whole = WholeNumber(j[i]);
+        if (!whole) {
+            Note(problem, fmt::format("upgrade level {} is not a number and was stored as 0", i));
+            user.upgradeData[i] = 0;
+            continue;
+        }
+        if (*whole < 0) {
+            Note(problem, "a negative upgrade level was stored as 0");
+            user.upgradeData[i] = 0;
+            continue;
+        }
+        const int32_t kept = static_cast<int32_t>(std::min<int64_t>(*whole, INT32_MAX));
+        if (!j[i].is_number_integer() || *whole != kept)
+            Note(problem, fmt::format("upgrade level {} was kept as {}", i, kept));
+        user.upgradeData[i] = kept;
+    }
 }
 
 }  // namespace
@@ -159,6 +260,12 @@ SaveFormat::ItemRead SaveFormat::ReadItemText(std::string_view text, const std::
     std::vector<std::string_view> parts = SplitParts(lines.values, count);
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         std::optional<int32_t> value = i < parts.size() ? ParseInt(parts[i]) : std::nullopt;
+        if (value && *value > Balance::kMaxItemStock) {
+            Note(read.problem, fmt::format("quantity {} is {}, above the {} a stock holds", i, *value,
+                                           Balance::kMaxItemStock));
+            read.quantities[i] = Balance::kMaxItemStock;
+            continue;
+        }
         if (!value || *value < 0) {
             Note(read.problem, i < parts.size() ? fmt::format("quantity {} is not a count", i)
                                                 : fmt::format("quantity {} is missing", i));
@@ -179,19 +286,16 @@ std::string SaveFormat::ConfigJson(const ConfigRecord& config) {
 }
 
 SaveFormat::RecordRead SaveFormat::ReadUserDataJson(std::string_view text, UserData& user) {
-    RecordRead read = ReadRecord(text, user);
-    if (!read.applied) return read;
-    // Balances and levels are never negative, whatever the text said.
-    if (user.gem < 0) {
-        user.gem = 0;
-        Note(read.problem, "a negative gem balance was stored as 0");
+    RecordRead read;
+    if (text.empty()) return read;
+    std::optional<nlohmann::ordered_json> json = engine::JsonRecord::Parse(text);
+    if (!json || !json->is_object()) {
+        read.problem = json ? "not a JSON object" : "not JSON";
+        return read;
     }
-    for (int32_t& level : user.upgradeData) {
-        if (level < 0) {
-            level = 0;
-            Note(read.problem, "a negative upgrade level was stored as 0");
-        }
-    }
+    read.applied = true;
+    if (auto it = json->find("upgradeData"); it != json->end()) ReadLevels(*it, user, read.problem);
+    if (auto it = json->find("gem"); it != json->end()) ReadGem(*it, user, read.problem);
     return read;
 }
 

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "foundation/Balance.h"
 #include "progress/UserDataStore.h"
 
 namespace Data {
 
 void UserData::SetGem(int32_t value) {
-    gem = std::max(value, 0);
+    gem = std::clamp(value, 0, Balance::kMaxGems);
     UserDataStore::WriteUserData(*this);
+}
+
+void UserData::AddGems(int64_t delta) {
+    SetGem(Balance::AddWithin(gem, delta, 0, Balance::kMaxGems));
 }
 
 void UserData::SetMissionState(int missionId, MissionState state) {

@@ -26,8 +26,10 @@ public:
     int32_t gem = 0;
 
     int32_t Gem() const { return gem; }
-    // Never below 0; writes "user_data" at once.
+    // Held within 0 and Balance::kMaxGems; writes "user_data" at once.
     void SetGem(int32_t value);
+    // The balance changed by `delta` without wrapping, then stored as SetGem does.
+    void AddGems(int64_t delta);
 
     // Keeps the better result only, and only for a reachable mission (the first, or one whose
     // predecessor is won). Does not write: the caller writes the mission file.

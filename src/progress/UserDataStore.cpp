@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/AtomicFile.h"
+#include "engine/DamagedCopy.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -43,14 +44,18 @@ FileRead ReadSaveFile(const fs::path& path, std::string& text) {
     return error == std::errc::no_such_file_or_directory ? FileRead::Missing : FileRead::Failed;
 }
 
-// A preference entry: empty text is a first run; damaged text is logged and is one too.
+// A preference entry: empty text is a first run; damaged text is logged and is one too. Either
+// way the damaged text is kept in the data folder as "<key>.damaged…" before anything replaces it.
 bool ReadEntry(std::string_view key, const SaveFormat::RecordRead& read, const std::string& text) {
-    if (!read.applied && !read.problem.empty()) {
+    if (read.problem.empty()) return read.applied;
+    if (!read.applied) {
         Log::Errorf("saved entry \"{}\" is damaged ({}), starting it afresh: {}", key, read.problem,
                     Excerpt(text));
-    } else if (read.applied && !read.problem.empty()) {
-        Log::Errorf("saved entry \"{}\" partly unusable ({}): {}", key, read.problem, Excerpt(text));
+    } else {
+        Log::Errorf("saved entry \"{}\" partly unusable, repaired ({}): {}", key, read.problem,
+                    Excerpt(text));
     }
+    engine::DamagedCopy::Keep(FilePath(key), text);
     return read.applied;
 }
 
@@ -88,6 +93,7 @@ void UserDataStore::ReadMissionData(UserData& user) {
     if (!read.problem.empty()) {
         Log::Errorf("saved file {} is damaged ({}), repaired: {}", path.string(), read.problem,
                     Excerpt(text));
+        engine::DamagedCopy::Keep(path, text);
         WriteMissionData(user);
     }
 }
@@ -118,6 +124,7 @@ void UserDataStore::ReadItemData(UserData& user) {
     if (!read.problem.empty()) {
         Log::Errorf("saved file {} is damaged ({}), repaired: {}", path.string(), read.problem,
                     Excerpt(text));
+        engine::DamagedCopy::Keep(path, text);
         WriteItemData(user);
     }
 }

@@ -13,7 +13,8 @@ namespace Data {
 // Failures are logged and never thrown. A store that cannot be read leaves the values in memory as
 // they were; a store that reads but does not parse is repaired (the usable values kept, first-run
 // values for the rest) and written back at once; an empty or damaged preference entry is a first
-// run for that entry.
+// run for that entry. Before a repair replaces anything, the damaged text is kept beside it in the
+// data folder ("mission.txt.damaged", "user_data.damaged", then ".damaged.2" …, never overwritten).
 class UserDataStore {
 public:
     static constexpr std::string_view kUserDataKey = "user_data";

@@ -45,6 +45,9 @@ void CurtainClouds::SetClosed(float amount) {
         float t = std::clamp((closed_ - 0.6f) / 0.4f, 0.0f, 1.0f);
         v->color.a = veilAlpha * t;
         v->go().SetActive(visible);
+        // Closing, it holds every tap until the next scene; parting, it lets them through as soon
+        // as it is clear, so the field answers the moment it can be seen.
+        v->raycastTarget = !opening_ || t > 0;
     }
 }
 
@@ -60,6 +63,7 @@ void CurtainClouds::SlideOut() {
 
 void CurtainClouds::SlideTo(float target, float fallbackSeconds, bool fromClosed) {
     engine::Motions().Kill(gameObject());
+    opening_ = target < (fromClosed ? 1 : closed_);
     if (fromClosed) SetClosed(1);
     const float seconds = PlayingClipSeconds(go(), fallbackSeconds);
     engine::Ref<CurtainClouds> self(this);

@@ -37,4 +37,5 @@ public:
 private:
     void SlideTo(float target, float fallbackSeconds, bool fromClosed);
     float closed_ = 0;
+    bool opening_ = false;  // parting: the field takes taps wherever the clouds have left it
 };

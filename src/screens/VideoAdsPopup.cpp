@@ -44,7 +44,7 @@ void VideoAdsPopup::OnVideoAdsClosed() {
 
 void VideoAdsPopup::OnClickOK() {
     Data::UserData& user = Data::UserData::Instance();
-    user.SetGem(user.Gem() + kRewardGems);
+    user.AddGems(kRewardGems);
     ListenForVideo();
     MoveTo(originPos);
     if (VideoButton* b = button.Get()) b->Check();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/DamageLedger.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -22,7 +23,10 @@ void BaseTower::Init() {
 }
 
 void BaseTower::Attack() {
-    if (EnemyController* target = currentTarget.Get()) target->TakeDamage(damage);
+    if (EnemyController* target = currentTarget.Get()) {
+        Gameplay::DamageLedger::Scope source(Gameplay::DamageLedger::TowerGroup(level), id);
+        target->TakeDamage(damage);
+    }
 }
 
 EnemyController* BaseTower::FindTarget() {
@@ -62,14 +66,14 @@ void BaseTower::ReadRow(const Data::CSVTable& table, size_t row) {
 bool BaseTower::TakeUpgrade(Data::UnitUpgrade what, int percent) {
     switch (what) {
         case Data::UnitUpgrade::Damage:
-            damage = damage * static_cast<float>(percent + 100) / 100.0f;
+            damage = damage * (static_cast<float>(percent) + 100.0f) / 100.0f;
             return true;
         case Data::UnitUpgrade::Range:
-            rangeRadius = rangeRadius * static_cast<float>(percent + 100) / 100.0f;
+            rangeRadius = rangeRadius * (static_cast<float>(percent) + 100.0f) / 100.0f;
             ApplyRangeRadius();
             return true;
         case Data::UnitUpgrade::AttackSpeed:
-            reloadTime = reloadTime * static_cast<float>(100 - percent) / 100.0f;
+            reloadTime = reloadTime * (100.0f - static_cast<float>(percent)) / 100.0f;
             return true;
         default:
             return false;
@@ -119,6 +123,8 @@ void BaseTower::OnDisable() {
     // A tower out of play never attacks; its reload and the kinds' timers go with it (the engine
     // drops them too), and whoever is in sight now is forgotten.
     canAttack = false;
+    // A web riding on it goes back to its pool with it; the tower comes back unwebbed.
+    isDisable = false;
     CancelInvoke();
     currentTarget.Reset();
     enemyInSight.clear();

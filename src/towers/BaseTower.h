@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/EnemyController.h"
-#include "data/TableUnit.h"
+#include "battle/WebTarget.h"
 #include "effects/DamageSource.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
@@ -18,7 +18,9 @@ namespace Unit::Tower {
 // Base of every tower, regular or main: identity, the values the tower tables write into its
 // template, the enemies inside its range and the rule that picks one of them, and the reload
 // cycle that calls the kind's attack. Kinds replace Attack and, where they must, the cycle.
-class BaseTower : public engine::ComponentT<BaseTower, Data::TableUnit>, public Unit::Bullet::DamageSource {
+// `isDisable` (held by a web) and the table row reading come from WebTarget.
+class BaseTower : public engine::ComponentT<BaseTower, Unit::Enemy::WebTarget>,
+                  public Unit::Bullet::DamageSource {
     CK_METHODS(BaseTower, engine::Component, CK_METHOD(BaseTower, ReadyToAttack))
 
 public:
@@ -38,7 +40,6 @@ protected:
 
 public:
     bool canAttack = false;  // live on a build point; never on templates, pooled or preview towers
-    bool isDisable = false;  // held by a web
     float reloadTime = 0;    // seconds
     float rangeRadius = 0;   // world units
     // The range trigger, on a child of the tower; its radius follows rangeRadius.
@@ -70,6 +71,9 @@ public:
 
     // A projectile's hit: the tower's damage as it is now.
     float HitDamage() const override { return damage; }
+    Gameplay::DamageLedger::Source LedgerSource() const override {
+        return {Gameplay::DamageLedger::TowerGroup(level), id};
+    }
 
     // Puts rangeRadius onto the range trigger (when the tower has one).
     void ApplyRangeRadius();

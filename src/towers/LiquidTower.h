@@ -21,7 +21,7 @@ public:
     }
     bool TakeUpgrade(Data::UnitUpgrade what, int percent) override {
         if (what != Data::UnitUpgrade::StunTime) return BaseTower::TakeUpgrade(what, percent);
-        timeSlow = timeSlow * static_cast<float>(percent + 100) / 100.0f;
+        timeSlow = timeSlow * (static_cast<float>(percent) + 100.0f) / 100.0f;
         return true;
     }
 };

@@ -16,7 +16,7 @@ public:
     }
     bool TakeUpgrade(Data::UnitUpgrade what, int percent) override {
         if (what != Data::UnitUpgrade::AreaOfEffect) return BaseTower::TakeUpgrade(what, percent);
-        damageRadius = damageRadius * static_cast<float>(percent + 100) / 100.0f;
+        damageRadius = damageRadius * (static_cast<float>(percent) + 100.0f) / 100.0f;
         return true;
     }
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Balance.h"
 #include "towers/ActionDescription.h"
 #include "towers/BaseTower.h"
 #include "towers/MainTower.h"
@@ -132,6 +133,52 @@ void TowerOption::OpenAt(engine::Vec3 worldPosition) {
         // Real time: the menu opens while the game is paused too.
         engine::Motions().Scale(b, 1.0f, kOpenSeconds).SetRealTime().SetEase(engine::EaseType::OutBack);
     }
+    PlaceDesBoard();
+    BringIntoView();
+}
+
+engine::Vec2 TowerOption::Overflow(const engine::Camera& cam) const {
+    const engine::ui::RectTransform* menuRect = myRectTransform.Get();
+    if (!menuRect) return {};
+    engine::Rect r = menuRect->GetScreenRect();
+    const ActionDescription* board = actDes.Get();
+    if (const engine::ui::RectTransform* b = board ? board->myRectTransform.Get() : nullptr;
+        b && board->go().activeInHierarchy()) {
+        const engine::Rect br = b->GetScreenRect();
+        const float x0 = std::min(r.x, br.x), y0 = std::min(r.y, br.y);
+        r = {x0, y0, std::max(r.x + r.w, br.x + br.w) - x0, std::max(r.y + r.h, br.y + br.h) - y0};
+    }
+    const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    const float margin = kScreenMargin * engine::ui::Canvas::ScaleFactor();
+    auto past = [margin](float lo, float hi, float size) {
+        if (hi - lo > size - 2 * margin) return 0.0f;  // wider than the screen: nothing to gain
+        if (lo < margin) return lo - margin;
+        if (hi > size - margin) return hi - (size - margin);
+        return 0.0f;
+    };
+    const float unitsPerPixel = h > 0 ? 2 * cam.orthographicSize / h : 0;
+    // Screen y grows downwards, world y upwards.
+    return {past(r.x, r.x + r.w, w) * unitsPerPixel, -past(r.y, r.y + r.h, h) * unitsPerPixel};
+}
+
+void TowerOption::BringIntoView() {
+    CameraController* camera = CameraController::Instance();
+    const engine::Camera* cam = engine::Camera::main();
+    if (!camera || !cam || &cam->go() != &camera->go()) return;
+    const engine::Vec3 from = camera->go().Position();
+    // The board changes side with the menu's half of the screen, so look again after a move.
+    for (int pass = 0; pass < 3; ++pass) {
+        const engine::Vec2 shift = Overflow(*cam);
+        if (shift.x == 0 && shift.y == 0) break;
+        camera->MoveTo(camera->go().Position() + engine::Vec3{shift.x, shift.y, 0});
+        FollowAnchor();
+        PlaceDesBoard();
+    }
+    const engine::Vec3 to = camera->go().Position();
+    if (to == from) return;
+    // Shown where it ends, but reached by a short glide the menu follows.
+    camera->GlideTo(from, to, kOpenSeconds);
+    FollowAnchor();
     PlaceDesBoard();
 }
 
@@ -258,7 +305,7 @@ void TowerOption::MakeAction(ButtonAction action) {
     } else if (point && action == ButtonAction::SELL) {
         if (BaseTower* standing = point->tower.Get()) {
             Data::GameData& g = Data::GameData::Instance();
-            g.SetGold(std::max(0, g.Gold() + standing->sellCost));
+            g.SetGold(Balance::AddWithin(g.Gold(), standing->sellCost, 0, Balance::kMaxGold));
             TowerSpawner::Instance()->PushTower(standing);
             point->tower.Reset();
             if (engine::Animator* a = point->myAnim.Get()) a->Play("idle");

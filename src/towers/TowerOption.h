@@ -7,6 +7,9 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
+namespace engine {
+class Camera;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -62,6 +65,7 @@ public:
     static constexpr float kOpenSeconds = 0.2f;
     // How far the board stands from the menu, in pixels of a 2048-pixel-wide screen.
     static constexpr float kBoardOffset = 550;
+    static constexpr float kScreenMargin = 8;  // reference pixels kept between menu and screen edge
 
     void Init();
     void CallOptionAtPoint(TowerPointController* point);
@@ -108,6 +112,12 @@ private:
     void SelectBuild(ButtonAction action, int id, int level, int branch);
     void HideBoard();
     bool FollowAnchor();  // true when the menu moved on the screen
+    // Pans the camera (within its limits) until the whole menu and the board are on the screen,
+    // for points near an edge; the menu stays at its point and follows it there.
+    void BringIntoView();
+    // How far the menu and the board reach past the screen's edges, in world units along x and y
+    // (zero where they fit).
+    engine::Vec2 Overflow(const engine::Camera& cam) const;
 
     engine::Vec3 anchor_{};
     engine::Vec2 shownAt_{-1, -1};  // the menu's last screen point

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ApplicationEvent.h"
+#include "foundation/Balance.h"
 #include "foundation/Constant.h"
 #include "towers/BaseTower.h"
 #include "towers/TowerOption.h"
@@ -93,7 +94,7 @@ void TowerPointController::ChargeGold(int id, int level, int branch) {
     const BaseTower* source = templ ? templ->GetComponent<BaseTower>() : nullptr;
     if (!source) return;
     Data::GameData& g = Data::GameData::Instance();
-    g.SetGold(std::max(0, g.Gold() - source->cost));
+    g.SetGold(Balance::AddWithin(g.Gold(), -int64_t{source->cost}, 0, Balance::kMaxGold));
 }
 
 void TowerPointController::BeginWork(float duration, const char* effectState) {

@@ -32,10 +32,17 @@ TEST(ParseScript, RejectsBadLinesWithTheirNumber) {
         const char* text;
         const char* why;
     } cases[] = {
-        {"wait\n", "line 1"},     {"dump\nfly 1 2\n", "line 2: unknown command fly"},
-        {"tap 1\n", "line 1"},    {"tap x y\n", "not a number"},
-        {"ticks 1.5\n", "whole"}, {"key home\n", "key back"},
-        {"scene A 20\n", "0-19"}, {"wait -1\n", "zero or more"},
+        {"wait\n", "line 1"},
+        {"dump\nfly 1 2\n", "line 2: unknown command fly"},
+        {"tap 1\n", "line 1"},
+        {"tap x y\n", "not a number"},
+        {"ticks 1.5\n", "whole"},
+        {"key home\n", "key back"},
+        {"scene A 20\n", "0-19"},
+        {"wait -1\n", "zero or more"},
+        {"wait 1e9\n", "at most 86400 seconds"},
+        {"wait 35791395\n", "at most"},
+        {"ticks 3e9\n", "at most 5184000"},
     };
     for (const Case& c : cases) {
         ParsedScript s = ParseScript(c.text);
@@ -115,8 +122,14 @@ TEST(ParseOptions, FlagsAndErrors) {
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.mission, 3);
     EXPECT_TRUE(r.options.noSound);
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--mission", "11"}, {"-r", "big"}, {"--seed"}, {"--frobnicate"}, {"-r", "10x10"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--mission", "11"},
+                                                          {"-r", "big"},
+                                                          {"--seed"},
+                                                          {"--frobnicate"},
+                                                          {"-r", "10x10"},
+                                                          {"--ticks", "3000000000"},
+                                                          {"--data-dir", ""},
+                                                          {"--assets", ""}}) {
         EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
     }
 }

@@ -112,7 +112,9 @@ protected:
         e->dropRate = kind.dropRate;
         e->myRenderer = body->AddComponent<engine::SpriteRenderer>();
         e->animator = body->AddComponent<engine::Animator>("test_enemy");
-        e->healthBar = world().CreateTemplateObject("Fill", root)->AddComponent<engine::ui::Image>();
+        engine::GameObject* bar = world().CreateTemplateObject("HealthBar", root);
+        e->healthBarObject = bar->Ref();
+        e->healthBar = world().CreateTemplateObject("Fill", bar)->AddComponent<engine::ui::Image>();
         engine::GameObject* gem = world().CreateTemplateObject("GemText", root);
         gem->AddComponent<engine::ui::RectTransform>()->anchoredPosition = {0, 10};
         e->gemText = gem->AddComponent<engine::ui::Text>();

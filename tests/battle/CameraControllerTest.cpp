@@ -170,3 +170,43 @@ TEST_F(CameraControllerTest, TheWheelZoomsWhereADragWouldPan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraControllerTest, TheZoomRangeFollowsTheScreenShapeAndAWiderViewIsCentred) {
+    struct Case {
+        int w, h;
+        float startY;  // where a camera placed at y 1 ends up at the widest view
+    };
+    // At 4:3 the widest view is taller than the 16:9 map and is centred; at 21:9 it is as wide as
+    // the map and may still travel up and down.
+    const Case cases[] = {{1600, 1200, 0}, {2048, 1152, 0}, {2520, 1080, 1}};
+    for (const Case& c : cases) {
+        SetUp();
+        engine::Screen::width = c.w;
+        engine::Screen::height = c.h;
+        const float ratio = (static_cast<float>(c.h) / static_cast<float>(c.w)) / 0.5625f;
+        engine::GameObject* obj = world().CreateObject("Main Camera");
+        obj->localPosition = {0, 1, -10};
+        cam = obj->AddComponent<engine::Camera>();
+        cam->orthographicSize = 5.76f * ratio;  // as the start-up adapts it
+        controller = obj->AddComponent<CameraController>();
+        Tick();
+        EXPECT_NEAR(controller->MinSize(), 4 * ratio, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_NEAR(controller->MaxSize(), 5.76f * ratio, 1e-4f);
+        EXPECT_NEAR(Pos().y, c.startY, 1e-4f);
+        // Pinching out from the start never goes past the widest view: no bands beside the map.
+        Pinch(600, 100);
+        EXPECT_NEAR(cam->orthographicSize, 5.76f * ratio, 1e-4f);
+        EXPECT_LE(controller->LeftLimit(), controller->RightLimit() + 1e-4f);
+        Lift();
+        Pinch(100, 2000);
+        EXPECT_NEAR(cam->orthographicSize, 4 * ratio, 1e-4f);
+        Lift();
+        engine::Screen::width = 2048;
+        engine::Screen::height = 1152;
+        TearDown();
+    }
+}
+
+}  // namespace

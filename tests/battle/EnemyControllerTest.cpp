@@ -7,6 +7,7 @@
 
 #include "battle/BattleFixture.h"
 #include "engine/Input.h"
+#include "foundation/Balance.h"
 
 namespace battle_test {
 namespace {
@@ -123,6 +124,7 @@ TEST_F(EnemyControllerTest, DamageHealsWhenNegativeAndKillsAtZeroOnce) {
         if (c.dies) e->TakeDamage(c.damage);  // a second hit in the same frame does nothing
         EXPECT_FLOAT_EQ(e->currentHealthPoint, c.after) << c.healthLeft << " " << c.damage;
         EXPECT_FLOAT_EQ(e->healthBar->fillAmount, c.after / 100);
+        EXPECT_EQ(e->healthBarObject->activeSelf(), !c.dies) << "the bar goes as death begins";
         EXPECT_EQ(e->animationState == AnimState::Die, c.dies);
         EXPECT_EQ(Game().Gold(), gold + (c.dies ? kind.gold : 0));
         EXPECT_EQ(e->go().layer(), c.dies ? EnemyController::kInertLayer : EnemyController::kAliveLayer);
@@ -133,6 +135,17 @@ TEST_F(EnemyControllerTest, DamageHealsWhenNegativeAndKillsAtZeroOnce) {
     dead->TakeDamage(1000);
     dead->TakeDamage(-50);
     EXPECT_FLOAT_EQ(dead->currentHealthPoint, 0);
+}
+
+TEST_F(EnemyControllerTest, RewardsAtTheLimitsSaturateInsteadOfWrapping) {
+    kind.dropRate = 100;
+    engine::Templates::ForgetBuilt();
+    Game().SetGold(2147483647);
+    EXPECT_EQ(Game().Gold(), Balance::kMaxGold);
+    manager->gemEarned = 2147483647 - 1;
+    Spawn(2)->TakeDamage(1000);
+    EXPECT_EQ(Game().Gold(), Balance::kMaxGold);
+    EXPECT_EQ(manager->gemEarned, 2147483647);
 }
 
 TEST_F(EnemyControllerTest, TheDeathFacesTheWayTheEnemyWalked) {
@@ -202,6 +215,7 @@ TEST_F(EnemyControllerTest, TwoSecondsAfterDeathItsStatusesExpireOnceAndItReturn
     EXPECT_EQ(staying->returned, 1);
     EXPECT_TRUE(e->status.empty());
     EXPECT_EQ(Game().NumberOfEnemyActive, 0);
+    EXPECT_TRUE(e->healthBarObject->activeSelf()) << "back with the pool's reset, for the next walk";
 }
 
 }  // namespace

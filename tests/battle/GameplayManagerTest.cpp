@@ -344,6 +344,9 @@ TEST_F(GameplayManagerTest, NextMissionReadsTheNextFileAndReplacesTheMap) {
     ASSERT_NE(newMap, nullptr);
     EXPECT_FALSE(oldMap.Alive());
     EXPECT_EQ(newMap->Parent(), &manager->go());
+    EXPECT_EQ(engine::Routines().CountWithTag(GameplayManager::kWaveTag), 0);
+    Tick(2 * kTicksPerSecond);
+    EXPECT_TRUE(ActiveEnemies().empty()) << "the old wave's pending spawn died with it";
 
     // The next mission's first wave is the new file's.
     manager->StartWave();

@@ -105,6 +105,13 @@ TEST_F(MapTemplatesTest, ABrokenMapFileBuildsNoTemplateAndSaysWhy) {
              "directors": [{"line": 3}]})",
          "directors[0].line"},
         {"not json", "not JSON"},
+        // Beyond a double the JSON library throws its own range error; beyond a float, ours.
+        {R"({"bounds": {"left": 1e309, "right": 12, "bottom": -7, "top": 7}})", "not JSON"},
+        {R"({"bounds": {"left": -1e300, "right": 12, "bottom": -7, "top": 7}})",
+         "bounds.left: number out of range"},
+        {R"({"bounds": {"left": -12, "right": 12, "bottom": -7, "top": 7},
+             "backgrounds": [{"sprite": "a", "order": 4294967296}]})",
+         "backgrounds[0].order"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expect);

@@ -62,6 +62,7 @@ TEST(PreferenceStore, DamagedFileStartsEmptyAndIsKeptAsideBeforeTheNextWrite) {
         {"string", R"("text")", nullptr},
         {"not UTF-8", "{\"k\":\"\xff\xfe\"}", nullptr},
         {"entry not text", R"({"bad":5,"good":"yes"})", "good"},
+        {"number beyond a double", R"({"bad":1e309})", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +87,20 @@ TEST(PreferenceStore, DamagedFileStartsEmptyAndIsKeptAsideBeforeTheNextWrite) {
         ASSERT_TRUE(PreferenceStore::SetString("new", "again"));
         EXPECT_EQ(folder.Read("preferences.json.damaged"), c.bytes);
     }
+}
+
+TEST(PreferenceStore, ASecondDamageKeepsItsOwnCopyBesideTheFirst) {
+    // A second damaged store once replaced the first copy, and its 9,999 gems with it.
+    cktest::TempDataFolder folder;
+    const std::string first = R"({"user_data":"{\"gem\":9999)";
+    const std::string second = "garbage";
+    for (const std::string& bytes : {first, second}) {
+        folder.Write("preferences.json", bytes);
+        PreferenceStore::Reload();
+        ASSERT_TRUE(PreferenceStore::SetString("k", "v"));
+    }
+    EXPECT_EQ(folder.Read("preferences.json.damaged"), first);
+    EXPECT_EQ(folder.Read("preferences.json.damaged.2"), second);
 }
 
 TEST(PreferenceStore, UnreadableFileIsDamagedToo) {

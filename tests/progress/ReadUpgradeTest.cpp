@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "content/Content.h"
 #include "data/CSVReader.h"
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "screens/worldmap/upgrade/UpgradeFixture.h"
 #include "towers/LiquidTower.h"
@@ -28,6 +30,27 @@ TEST_F(ReadUpgradeTest, StoredLevelsReachTheTemplatesOnceARun) {
     EXPECT_TRUE(manager->readUpgradeData);
     EXPECT_NEAR(Tower(0, 3)->damage, archer * 1.21f, 1e-3f * archer);
     EXPECT_FLOAT_EQ(static_cast<Unit::Tower::LiquidTower*>(Tower(1, 0))->timeSlow, liquid * 1.2f);
+}
+
+TEST_F(ReadUpgradeTest, StoredLevelsBeyondTheTableAreClampedWithALogLine) {
+    // A damaged record once held the largest int32: the boot looped up to it for most of a minute.
+    User().upgradeData = {2147483647, 3, -4, 1, 2147483647};
+    const float archer = Tower(0, 3)->damage;
+    engine::LogCapture log;
+    world().CreateObject("reader")->AddComponent<ReadUpgrade>();
+    Tick();
+    EXPECT_EQ(User().upgradeData, (std::array<int32_t, 5>{5, 3, 0, 1, 1}));
+    EXPECT_TRUE(log.Contains("stored upgrade level 2147483647 of track 0 is beyond the table's 5 levels"));
+    EXPECT_TRUE(log.Contains("stored upgrade level 2147483647 of track 4 is beyond the table's 1 levels"));
+    EXPECT_TRUE(log.Contains("stored upgrade level -4 of track 2"));
+    EXPECT_FALSE(log.Contains("track 1 is"));
+    EXPECT_NEAR(Tower(0, 3)->damage, archer * 1.61051f, 1e-3f * archer);  // the five levels, once
+}
+
+TEST_F(ReadUpgradeTest, AnExtremePercentRaisesTheValueInsteadOfWrappingNegative) {
+    const float before = Tower(0, 0)->damage;
+    ReadUpgrade::ApplyLevel(0, "damage", 2147483647);
+    EXPECT_GT(Tower(0, 0)->damage, before * 1e7f);
 }
 
 TEST_F(ReadUpgradeTest, EachParameterChangesItsOwnValueOnEveryTemplateOfTheKind) {

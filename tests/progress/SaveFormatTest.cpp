@@ -86,6 +86,10 @@ TEST(SaveFormat, DamagedMissionFileKeepsUsableStatesAndDefaultsTheRest) {
         {"20\n3@@1@" + Repeat("-1@", 17), {3, 0, 1, 0}, "state 1 is not"},
         {"20\n1.5@" + Repeat("-1@", 19), {0}, "state 0 is not"},
         {std::string("20\n3@\0@1@", 9) + Repeat("-1@", 17), {3, 0, 1, 0}, "state 1 is not"},
+        // One damaged byte in place of the line break keeps every state.
+        {"20x3@3@2@1@" + Repeat("-1@", 16), {3, 3, 2, 1, 0}, "the line break after the count is damaged"},
+        {"20#3@3@2@1@" + Repeat("-1@", 16), {3, 3, 2, 1, 0}, "the line break after the count is damaged"},
+        {"2x\n3@3@" + Repeat("-1@", 18), {3, 3, 0}, "count is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -116,6 +120,8 @@ TEST(SaveFormat, ItemFile) {
         {"-1\n1@2@3@4@5@", {1, 2, 3, 4, 5}, "the count is -1, not 5"},
         {"5\n1@x@3@-4@5@", {1, 2, 3, 2, 5}, "quantity 1 is not a count; quantity 3 is not a count"},
         {"5\n1@99999999999@3@4@5@", {1, 2, 3, 4, 5}, "quantity 1 is not a count"},
+        {"5\n1@2147483647@3@4@5@", {1, 999, 3, 4, 5}, "quantity 1 is 2147483647, above the 999"},
+        {"5x1@2@3@4@5@", {1, 2, 3, 4, 5}, "the line break after the count is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,8 +149,21 @@ TEST(SaveFormat, UserDataEntryOverwritesOnlyWhatItHolds) {
         {R"({"upgradeData":[0,2,0,0,1]})", true, 40, {0, 2, 0, 0, 1}, ""},
         {R"({"gem":5,"extra":{"x":1}})", true, 5, {1, 0, 0, 0, 0}, ""},
         {R"({})", true, 40, {1, 0, 0, 0, 0}, ""},
-        {R"({"gem":"5"})", true, 40, {1, 0, 0, 0, 0}, "wrong type"},
-        {R"({"upgradeData":[1,2,3,4],"gem":6})", true, 6, {1, 0, 0, 0, 0}, "wrong type"},
+        // What is unambiguous is salvaged: whole-number parts, numbers as text, in-range entries.
+        {R"({"gem":"5"})", true, 5, {1, 0, 0, 0, 0}, "the gem value \"5\" was kept as 5"},
+        {R"({"gem":345.7})", true, 345, {1, 0, 0, 0, 0}, "the gem value 345.7 was kept as 345"},
+        {R"({"gem":99999999999})", true, 999999999, {1, 0, 0, 0, 0}, "kept as 999999999"},
+        {R"({"gem":1e300})", true, 999999999, {1, 0, 0, 0, 0}, "kept as 999999999"},
+        {R"({"gem":"lots"})", true, 40, {1, 0, 0, 0, 0}, "wrong type"},
+        {R"({"gem":[5]})", true, 40, {1, 0, 0, 0, 0}, "wrong type"},
+        {R"({"upgradeData":[1,2,3,4],"gem":6})", true, 6, {1, 2, 3, 4, 0}, "4 upgrade levels, not 5"},
+        {R"({"upgradeData":[1,2,3,4,5,6]})", true, 40, {1, 2, 3, 4, 5}, "6 upgrade levels, not 5"},
+        {R"({"upgradeData":[1,"x",2.5,3,null]})",
+         true,
+         40,
+         {1, 0, 2, 3, 0},
+         "upgrade level 1 is not a number"},
+        {R"({"upgradeData":"12345"})", true, 40, {1, 0, 0, 0, 0}, "wrong type"},
         {R"({"gem":-5})", true, 0, {1, 0, 0, 0, 0}, "negative gem"},
         {R"({"upgradeData":[0,-1,0,0,0]})", true, 40, {0, 0, 0, 0, 0}, "negative upgrade"},
         {"", false, 40, {1, 0, 0, 0, 0}, ""},

@@ -116,6 +116,28 @@ TEST(UserDataStore, DamagedFilesAreRepairedLoggedAndRewritten) {
     }
 }
 
+TEST(UserDataStore, EveryRepairKeepsTheDamagedTextAsideAndSalvagesWhatItCan) {
+    cktest::TempDataFolder folder;
+    const std::string missions = "20x3@3@2@" + Repeat("-1@", 17);  // the line break damaged
+    folder.Write("mission.txt", missions);
+    folder.Write("mission.txt.damaged", "an earlier copy");
+    engine::PreferenceStore::SetString("user_data", R"({"upgradeData":[2,1,3],"gem":345.7})");
+    engine::LogCapture log;
+    UserData user;
+    UserDataStore::ReadMissionData(user);
+    UserDataStore::ReadUserData(user);
+    EXPECT_EQ(user.GetMissionState(0), MissionState::ThreeStar);
+    EXPECT_EQ(user.GetMissionState(2), MissionState::TwoStar);
+    EXPECT_EQ(user.GetMissionState(3), MissionState::Zero);
+    EXPECT_EQ(folder.Read("mission.txt"), "20\n3@3@2@0@" + Repeat("-1@", 16));
+    EXPECT_EQ(folder.Read("mission.txt.damaged"), "an earlier copy");
+    EXPECT_EQ(folder.Read("mission.txt.damaged.2"), missions);
+    EXPECT_EQ(engine::PreferenceStore::GetString("user_data"), R"({"upgradeData":[2,1,3,0,0],"gem":345})");
+    EXPECT_EQ(folder.Read("user_data.damaged"), R"({"upgradeData":[2,1,3],"gem":345.7})");
+    EXPECT_TRUE(log.Contains("kept as " + folder.File("mission.txt.damaged.2").string()));
+    EXPECT_TRUE(log.Contains("the gem value 345.7 was kept as 345"));
+}
+
 TEST(UserDataStore, ShortItemListKeepsTheOtherQuantities) {
     cktest::TempDataFolder folder;
     folder.Write("item.txt", "2\n5@6@");

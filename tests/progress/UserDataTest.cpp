@@ -35,12 +35,33 @@ TEST(UserData, GemIsNeverNegativeAndIsStoredAtOnce) {
         {130, 130, R"({"upgradeData":[0,0,0,0,0],"gem":130})"},
         {-5, 0, R"({"upgradeData":[0,0,0,0,0],"gem":0})"},
         {0, 0, R"({"upgradeData":[0,0,0,0,0],"gem":0})"},
+        {2147483647, 999999999, R"({"upgradeData":[0,0,0,0,0],"gem":999999999})"},
     };
     for (const auto& c : cases) {
         user.SetGem(c.value);
         EXPECT_EQ(user.Gem(), c.stored);
         engine::PreferenceStore::Reload();
         EXPECT_EQ(engine::PreferenceStore::GetString("user_data"), c.entry);
+    }
+}
+
+TEST(UserData, AddedGemsStayWithinTheCapInsteadOfWrapping) {
+    cktest::TempDataFolder folder;
+    UserData user;
+    const struct {
+        int32_t start;
+        int64_t delta;
+        int32_t stored;
+    } cases[] = {
+        {999999990, 30, 999999999},           // a video reward at the cap
+        {2147483647, 2147483647, 999999999},  // a victory on a balance read at the int32 maximum
+        {5, -2147483648LL, 0},
+        {100, -15, 85},
+    };
+    for (const auto& c : cases) {
+        user.gem = c.start;
+        user.AddGems(c.delta);
+        EXPECT_EQ(user.Gem(), c.stored) << c.start << " + " << c.delta;
     }
 }
 

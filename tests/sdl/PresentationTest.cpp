@@ -199,4 +199,29 @@ TEST_F(PresentationTest, ScriptErrorsExitWithThree) {
     EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
 }
 
+TEST_F(PresentationTest, NonsenseFlagsAndScriptsGetTheirErrorAndStatus) {
+    // Each of these once ran nothing (or the wrong thing) and exited 0, or aborted.
+    fs::create_directories(dir / "folder");
+    struct Case {
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {"--headless --script '" + Script("wait 1e9\n").string() + "'", 3},
+        {"--headless --script '" + Script("wait 35791395\n").string() + "'", 3},
+        {"--headless --script '" + Script("ticks 3e9\n").string() + "'", 3},
+        {"--headless --script '" + Script("scene Gameplay 10\n").string() + "'", 3},
+        {"--headless --script '" + Script("scene Gameplay 19\n").string() + "'", 3},
+        {"--headless --script '" + (dir / "folder").string() + "'", 3},
+        {"--headless --script /dev/zero", 3},
+        {"--headless --ticks 3000000000", 2},
+        {"--headless --ticks 1 --data-dir ''", 2},
+        {"--headless --ticks 1 --assets '" + (dir / "missing").string() + "'", 2},
+        {"--headless --script ''", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.args, false).status, c.status) << c.args;
+    }
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ ScriptedGame::~ScriptedGame() {
     engine::World::Reset();
     engine::Templates::ForgetBuilt();
     engine::Time::timeScale = 1;
+    engine::Time::speed = 1;
     ForgetProcessState();  // what this game won or bought stays with it
 }
 

@@ -6,7 +6,9 @@
 #include "battle/CameraController.h"
 #include "battle/EnemyController.h"
 #include "battle/GameplayManager.h"
+#include "battle/WavePreview.h"
 #include "data/GameData.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace app {
@@ -45,6 +47,13 @@ Json Battle() {
     const char* outcome = Gameplay::GameplayManager::OutcomeName(m->GetOutcome());
     j["outcome"] = outcome ? Json(outcome) : Json();
     j["stars"] = m->StarRate();
+    j["speed"] = engine::Time::speed;
+    Gameplay::WavePreview next;
+    next.Read();
+    Json kinds = Json::array();
+    for (size_t i = 0; i < next.Size(); ++i)
+        kinds.push_back({{"id", next[i].id}, {"count", next[i].count}});
+    j["nextWave"] = std::move(kinds);
     return j;
 }
 

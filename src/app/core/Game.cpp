@@ -68,8 +68,8 @@ int Game::RunHeadless() {
 }
 
 int Game::RunWindowed() {
-    // Fixed 1/60 s ticks as real time asks, a few at most per drawn frame, so a slow frame never
-    // snowballs; then one draw.
+    // Fixed ticks as real time asks (two per 1/60 s when fast-forwarded), a few at most per drawn
+    // frame, so a slow frame never snowballs; then one draw.
     constexpr int kMaxTicksPerFrame = 4;
     double last = platform_.NowSeconds();
     double owed = 0;
@@ -78,12 +78,14 @@ int Game::RunWindowed() {
         owed += now - last;
         last = now;
         int n = 0;
-        while (owed >= engine::Time::kTickSeconds && n < kMaxTicksPerFrame) {
+        const int most = kMaxTicksPerFrame * engine::Time::speed;
+        while (owed >= engine::Time::RealTickSeconds() && n < most) {
+            const double real = engine::Time::RealTickSeconds();  // the speed may change in the tick
             Tick();
-            owed -= engine::Time::kTickSeconds;
+            owed -= real;
             ++n;
         }
-        if (n == kMaxTicksPerFrame) owed = 0;
+        if (n >= most) owed = 0;
         platform_.Render();
         platform_.WaitFrame();
     }
@@ -92,14 +94,13 @@ int Game::RunWindowed() {
 }
 
 int Game::RunScript(std::ostream& out) {
-    std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-        engine::Log::Errorf("script: cannot read {}", options_.script);
+    std::string error;
+    std::optional<std::string> text = ReadScriptFile(options_.script, error);
+    if (!text) {
+        engine::Log::Errorf("script: cannot read {}: {}", options_.script, error);
         return ScriptRunner::kScriptError;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    ParsedScript script = ParseScript(ss.str());
+    ParsedScript script = ParseScript(*text);
     ScriptRunner runner(
         platform_,
         [this] {

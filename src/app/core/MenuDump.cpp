@@ -57,6 +57,7 @@ Json Menu() {
             e["name"] = b->go().name;
             e["lock"] = b->isLock;
             e["notEnough"] = b->NotEnough();
+            e["cost"] = b->Cost();
             e["confirm"] = b->isConfirm;
             e["selected"] = menu->CurrentButton() == b;
             buttons.push_back(std::move(e));

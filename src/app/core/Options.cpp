@@ -1,6 +1,8 @@
 #include "app/core/Options.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -23,6 +25,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return false;
             }
             out = args[++i];
+            // An empty name would fall back to the default folder: the real saves, the real assets.
+            if (out.empty()) {
+                r.error = a + " wants a name, got an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -76,8 +83,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.scene = v;
         } else if (a == "--ticks") {
             if (!value(v)) break;
-            if (!ParseInt(v, n) || n < 0) {
-                r.error = "--ticks wants a whole number, got " + v;
+            if (!ParseInt(v, n) || n < 0 || n > kMaxTicks) {
+                r.error =
+                    "--ticks wants a whole number from 0 to " + std::to_string(kMaxTicks) + ", got " + v;
                 break;
             }
             o.ticks = static_cast<int>(n);
@@ -88,12 +96,30 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.mission = static_cast<int>(n);
+        } else if (a == "--balance-report") {
+            if (!value(o.balanceReport)) break;
+        } else if (a == "--seeds") {
+            if (!value(v)) break;
+            if (!ParseInt(v, n) || n < 1 || n > 100) {
+                r.error = "--seeds wants a number from 1 to 100, got " + v;
+                break;
+            }
+            o.seeds = static_cast<int>(n);
         } else {
             r.error = "unknown option " + a + " (try --help)";
             break;
         }
     }
     return r;
+}
+
+std::string CheckOptionPaths(const Options& options) {
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assetsDir, ec))
+            return "--assets wants a folder, and " + options.assetsDir + " is none";
+    }
+    return {};
 }
 
 std::string HelpText() {
@@ -115,6 +141,9 @@ std::string HelpText() {
            "      --ticks N           headless runs without a script: stop after N ticks\n"
            "      --check-content     check every table, map, animation, sprite and sound; exit 1 on "
            "problems\n"
+           "      --balance-report FILE  let the reference player play every mission (or --mission N)\n"
+           "                          with every build order and write the results to FILE\n"
+           "      --seeds N           seeds per build order for --balance-report (default 3)\n"
            "  -q, --quiet             keep information lines off the console\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n";

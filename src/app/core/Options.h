@@ -6,6 +6,11 @@
 
 namespace app {
 
+// The longest run a flag or a script command may ask for at once: a day of game time. Beyond it a
+// count is a typing slip, and the tick loop's int would wrap.
+inline constexpr int kMaxTicks = 24 * 60 * 60 * 60;
+inline constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+
 // The command line, in the style of other SDL games on Linux.
 struct Options {
     bool headless = false;
@@ -23,6 +28,8 @@ struct Options {
     std::optional<std::string> scene;
     int ticks = -1;  // headless runs without a script: how many ticks to run
     bool checkContent = false;
+    std::string balanceReport;  // --balance-report FILE
+    int seeds = 3;              // seeds per build order of the balance report
     bool help = false;
     bool version = false;
     bool quiet = false;
@@ -34,6 +41,8 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// What the parser cannot see: folders that must exist. Empty when all is well.
+std::string CheckOptionPaths(const Options& options);
 std::string HelpText();
 
 }  // namespace app

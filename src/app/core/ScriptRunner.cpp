@@ -1,16 +1,27 @@
 #include "app/core/ScriptRunner.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 
+#include "app/core/Options.h"
 #include "app/core/Platform.h"
 #include "app/core/StateDump.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace app {
@@ -80,10 +91,13 @@ ParsedScript ParseScript(std::string_view text) {
             c.kind = K::Wait;
             if (!nums(1)) return r;
             if (c.a < 0) return fail("wait wants seconds of zero or more"), r;
+            if (c.a > kMaxWaitSeconds)
+                return fail(fmt::format("wait wants at most {} seconds", kMaxWaitSeconds)), r;
         } else if (cmd == "ticks") {
             c.kind = K::Ticks;
             if (!nums(1)) return r;
             if (c.a < 0 || c.a != std::floor(c.a)) return fail("ticks wants a whole number"), r;
+            if (c.a > kMaxTicks) return fail(fmt::format("ticks wants at most {}", kMaxTicks)), r;
         } else if (cmd == "scene") {
             c.kind = K::Scene;
             if (w.size() < 2 || w.size() > 3) return fail("scene wants NAME [MAPID]"), r;
@@ -137,6 +151,41 @@ ParsedScript ParseScript(std::string_view text) {
     return r;
 }
 
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = "it is a folder";
+        return std::nullopt;
+    }
+    // Read in pieces up to the limit, so a device that never ends cannot fill the memory.
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            text.clear();
+            break;
+        }
+        if (n == 0) break;
+        if (text.size() + static_cast<size_t>(n) > kMaxScriptBytes) {
+            error = fmt::format("it is larger than {} bytes", kMaxScriptBytes);
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!error.empty()) return std::nullopt;
+    return text;
+}
+
 void ScriptRunner::SetLocator(Locator locator) {
     LocatorSlot() = std::move(locator);
 }
@@ -175,15 +224,28 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     using engine::Vec2;
     switch (c.kind) {
-        case K::Wait:
-            Ticks(static_cast<int>(std::lround(c.a * 60.0)));
+        case K::Wait: {
+            // Real seconds: fast-forwarded, each tick stands for less of it.
+            double owed = static_cast<double>(std::lround(c.a * 60.0));
+            while (owed > 1e-6) {
+                const double part = 1.0 / static_cast<double>(std::max(1, engine::Time::speed));
+                Ticks(1);
+                owed -= part;
+            }
             return true;
+        }
         case K::Ticks:
             Ticks(static_cast<int>(c.a));
             return true;
         case K::Scene:
             if (!engine::World::Get().HasScene(c.text)) {
                 engine::Log::Errorf("script line {}: no scene named {}", c.line, c.text);
+                return false;
+            }
+            // A battle opened on a mission without a map would stand empty and look like success.
+            if (c.mapId && c.text == "Gameplay" &&
+                !engine::Resources::Find(fmt::format("Maps/map_{}.json", *c.mapId))) {
+                engine::Log::Errorf("script line {}: mission {} has no map to play", c.line, *c.mapId + 1);
                 return false;
             }
             if (c.mapId && MissionSlot()) MissionSlot()(*c.mapId);

@@ -44,6 +44,12 @@ struct ParsedScript {
 
 ParsedScript ParseScript(std::string_view text);
 
+// Far above any script a person writes; an endless device stops here.
+inline constexpr size_t kMaxScriptBytes = 4 << 20;
+// The text of a script file; nothing, with `error` set, for a folder, an unreadable file or one
+// beyond kMaxScriptBytes.
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error);
+
 // Plays a script against the running game. Exit statuses: 0 done, 3 script error.
 class ScriptRunner {
 public:

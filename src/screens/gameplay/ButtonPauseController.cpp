@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "screens/gameplay/EndGameBoard.h"
 #include "screens/gameplay/UIManager.h"
 
 namespace Gameplay {
@@ -22,6 +23,8 @@ engine::ui::Image* ButtonPauseController::Picture() {
 }
 
 void ButtonPauseController::OnClick() {
+    // Once a leave or a restart is under way the pause state is the transition's.
+    if (EndGameBoard* board = UIManager::Instance()->endGameBoard.Get(); board && board->playing) return;
     Data::GameData& g = Data::GameData::Instance();
     g.IsGamePaused = !g.IsGamePaused;
     if (g.IsGamePaused) {
@@ -31,7 +34,11 @@ void ButtonPauseController::OnClick() {
     } else {
         engine::Time::timeScale = 1;
         SetSprite(spritePause);
-        UIManager::Instance()->HideOptionPopup();
+        // The button stands over every pause popup: resuming closes a question left open too.
+        UIManager* hud = UIManager::Instance();
+        hud->HideOptionPopup();
+        hud->HideQuitPopup();
+        hud->HideRestartPopup();
     }
     UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
 #include "engine/ui/Text.h"
+#include "foundation/Balance.h"
 #include "screens/gameplay/UIManager.h"
 
 namespace Gameplay {
@@ -18,10 +19,11 @@ void StartWaveButtonController::OnClick() {
     GameplayManager* manager = GameplayManager::Instance();
     manager->StartWave();
     const int bonus = manager->earlyGoldBonus;
+    // The badge rises only for a real bonus: the first wave pays none.
     if (engine::ui::Text* t = goldBonusText.Get()) t->text = "+" + std::to_string(bonus);
+    if (engine::Animator* a = myAnim.Get(); a && bonus > 0) a->Play("up");
     Data::GameData& g = Data::GameData::Instance();
-    g.SetGold(std::max(0, g.Gold() + bonus));
-    if (engine::Animator* a = myAnim.Get()) a->Play("up");
+    g.SetGold(Balance::AddWithin(g.Gold(), bonus, 0, Balance::kMaxGold));
     UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 

@@ -43,8 +43,10 @@ protected:
 TEST_F(StartWaveButtonControllerTest, TapStartsTheWaveAndPaysTheBonusNeverBelowZeroGold) {
     struct Case {
         int gold, bonus, wantGold;
+        bool rises;  // the paid badge floats up only for a bonus above 0 (the first wave pays none)
     };
-    const Case cases[] = {{100, 25, 125}, {10, -30, 0}};
+    // Those that do not rise first: the badge's clip stays in its last state.
+    const Case cases[] = {{100, 0, 100, false}, {10, -30, 0, false}, {100, 25, 125, true}};
     for (const Case& c : cases) {
         Data::GameData& g = Data::GameData::Instance();
         g.CurrentWave = -1;
@@ -57,7 +59,7 @@ TEST_F(StartWaveButtonControllerTest, TapStartsTheWaveAndPaysTheBonusNeverBelowZ
         EXPECT_EQ(controller->goldBonusText->text, "+" + std::to_string(c.bonus));
         EXPECT_EQ(g.Gold(), c.wantGold);
         EXPECT_EQ(hud->textCrystal->text, std::to_string(c.wantGold));
-        EXPECT_EQ(controller->myAnim->CurrentState(), "up");
+        EXPECT_EQ(controller->myAnim->CurrentState() == "up", c.rises) << c.bonus;
         // Allowed again, as when the next wave's button shows.
         manager->RestartMission();
     }

@@ -8,6 +8,7 @@
 #include "engine/RefRemapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/Balance.h"
 #include "progress/UserData.h"
 #include "progress/UserDataManager.h"
 #include "screens/gameplay/shop/ItemShopPopupController.h"
@@ -72,9 +73,9 @@ void ItemSlot::Buy() {
     Data::UserData& user = Data::UserData::Instance();
     if (user.Gem() < item->price) return;
     int32_t* stock = StockOf(*item);
-    if (!stock) return;
+    if (!stock || *stock >= Balance::kMaxItemStock) return;  // a full stock is not charged for
     *stock += 1;
-    user.SetGem(user.Gem() - item->price);
+    user.AddGems(-int64_t{item->price});
     Data::UserDataManager::Instance()->WriteItemData();
     if (manager) manager->Reload();
     UISoundManager::Play(&UISoundManager::PlaySFXUIBuy);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/Balance.h"
 #include "foundation/ItemUpgradeMessage.h"
 #include "foundation/MessagingSystem.h"
 #include "progress/ReadUpgrade.h"
@@ -184,7 +185,7 @@ void UpgradeController::OnClickUpgradeButton() {
     if (itemId < 0 || itemId >= kTracks) return;
     if (engine::ui::Button* buy = buttonUpgrade.Get()) buy->interactable = false;
     level[static_cast<size_t>(itemId)] += 1;
-    user.gem -= itemCost;
+    user.gem = Balance::AddWithin(user.gem, -int64_t{itemCost}, 0, Balance::kMaxGems);
     // The stored level's write carries the lowered balance.
     user.SetUpgrade(itemId, level[static_cast<size_t>(itemId)]);
     if (const ButtonItem* item = Item(itemId, itemLevel)) {
@@ -209,7 +210,7 @@ void UpgradeController::OnClickResetNo() {
 void UpgradeController::OnClickResetYes() {
     Data::UserData& user = Data::UserData::Instance();
     const Parameter::UpgradeParameter& table = Parameter::UpgradeParameter::Instance();
-    int32_t refund = 0;
+    int64_t refund = 0;
     bool cleared = false;
     for (int t = 0; t < numberOfTower; ++t) {
         int32_t& stored = user.upgradeData[static_cast<size_t>(t)];
@@ -221,7 +222,7 @@ void UpgradeController::OnClickResetYes() {
     if (cleared) {
         RestoreTemplates();
         // One write stores the cleared tracks with the returned gems.
-        user.SetGem(user.Gem() + refund);
+        user.AddGems(refund);
         engine::Log::Infof("Upgrades reset: {} gems returned", refund);
     }
     CopyStoredLevels(true);

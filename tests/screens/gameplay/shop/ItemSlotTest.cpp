@@ -4,6 +4,7 @@
 
 #include "ShopFixture.h"
 #include "engine/PreferenceStore.h"
+#include "foundation/Balance.h"
 
 namespace screens_test {
 namespace {
@@ -49,6 +50,22 @@ TEST_F(ItemSlotTest, ABuyWithExactlyThePriceSavesBothAtOnceAndOneGemShortChanges
         }
         shop->Hide();
     }
+}
+
+TEST_F(ItemSlotTest, AFullStockIsNotChargedForAndNeverWraps) {
+    // Once a purchase at the int32 maximum charged its gems and stored -2147483648.
+    Data::UserData& user = Data::UserData::Instance();
+    user.SetGem(100);
+    for (const int32_t stock : {Balance::kMaxItemStock, 2147483647}) {
+        user.UserItemData.quantityOfItem[0] = stock;
+        Slot(0)->Buy();
+        EXPECT_EQ(user.UserItemData.quantityOfItem[0], stock);
+        EXPECT_EQ(user.Gem(), 100);
+    }
+    user.UserItemData.quantityOfItem[0] = Balance::kMaxItemStock - 1;
+    Slot(0)->Buy();
+    EXPECT_EQ(user.UserItemData.quantityOfItem[0], Balance::kMaxItemStock);
+    EXPECT_EQ(user.Gem(), 85);
 }
 
 TEST_F(ItemSlotTest, APriceBeyondTheBalanceIsGreyedOut) {

@@ -1,0 +1,435 @@
+#include "app/core/ReferencePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "battle/DamageLedger.h"
+#include "data/GameData.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/World.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// How far the player reckons a tower sees when it judges a build point: about an archer's reach.
+constexpr double kJudgedReach = 2.8;
+// A tapped object is kept this far inside the screen, so the ring of the menu around it fits.
+constexpr float kMarginX = 380, kMarginY = 330, kEdgeMargin = 120;
+constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
+// Enemies this close to a gate are about to cost health; this much health there is a threat alone.
+constexpr double kThreatDistance = 3.5;
+constexpr double kThreatHealth = 400;
+constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
+
+std::string Fmt(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+}
+
+const Json* Button(const Json& view, const std::string& name) {
+    const Json& menu = view["menu"];
+    if (!menu.is_object() || !menu.value("open", false)) return nullptr;
+    for (const Json& b : menu["buttons"])
+        if (b.value("name", "") == name) return &b;
+    return nullptr;
+}
+
+const Json* TowerOn(const Json& view, const std::string& point) {
+    const Json& towers = view["towers"];
+    if (!towers.is_array()) return nullptr;
+    for (const Json& t : towers)
+        if (t.value("point", "") == point) return &t;
+    return nullptr;
+}
+
+int Gold(const Json& view) {
+    return view["mission"].value("gold", 0);
+}
+
+// Road length within `reach` of (x, y), over every line of the map.
+double RoadSeen(float x, float y, double reach) {
+    const Data::GameData& g = Data::GameData::Instance();
+    double seen = 0;
+    for (int i = 0; i < g.NumberOfLine; ++i) {
+        auto line = g.GetLinePoint(i);
+        if (!line) continue;
+        for (size_t k = 1; k < line->size(); ++k) {
+            const engine::Vec3 a = (*line)[k - 1], b = (*line)[k];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            const int steps = std::max(1, static_cast<int>(len / 0.05));
+            for (int s = 0; s < steps; ++s) {
+                const double t = (s + 0.5) / steps;
+                const double px = a.x + (b.x - a.x) * t, py = a.y + (b.y - a.y) * t;
+                if (std::hypot(px - x, py - y) <= reach) seen += len / steps;
+            }
+        }
+    }
+    return seen;
+}
+
+}  // namespace
+
+std::vector<std::array<int, 2>> ReferencePlayer::Plan(const BuildOrder& order, int points) {
+    std::vector<std::array<int, 2>> plan;
+    const int n = std::max(0, std::min(points, order.points));
+    const int top = std::clamp(order.topLevel, 0, 4);
+    auto wide = [&](int from) {
+        for (int level = 0; level <= top; ++level)
+            for (int p = from; p < n; ++p)
+                plan.push_back({p, level});
+    };
+    switch (order.shape) {
+        case BuildOrder::Shape::Wide:
+            wide(0);
+            break;
+        case BuildOrder::Shape::Interleaved:
+            // Along the diagonals: the newest point is built before the older ones climb.
+            for (int d = 0; d <= n - 1 + top; ++d)
+                for (int p = std::min(d, n - 1); p >= 0; --p)
+                    if (d - p <= top) plan.push_back({p, d - p});
+            break;
+        case BuildOrder::Shape::FewEarly: {
+            const int few = std::min(3, n);
+            for (int p = 0; p < few; ++p)
+                for (int level = 0; level <= top; ++level)
+                    plan.push_back({p, level});
+            wide(few);
+            break;
+        }
+    }
+    if (order.mainTower >= 0) {
+        const size_t at = std::min(plan.size(), static_cast<size_t>(std::max(0, order.mainTowerAfter)));
+        plan.insert(plan.begin() + static_cast<std::ptrdiff_t>(at), {-1, 0});
+    }
+    return plan;
+}
+
+ReferencePlayer::ReferencePlayer(Hands hands, BuildOrder order)
+    : hands_(std::move(hands)), order_(std::move(order)) {}
+
+bool ReferencePlayer::Act(const std::string& script) {
+    const bool ok = hands_.act(script);
+    view_ = hands_.look();
+    return ok;
+}
+
+void ReferencePlayer::ReadField() {
+    auto collect = [](const char* stem) {
+        std::vector<Point> list;
+        for (int i = 0;; ++i) {
+            std::string name = stem + std::to_string(i);
+            const engine::GameObject* o = engine::World::Get().FindByName(name);
+            if (!o) break;
+            const engine::Vec3 p = o->Position();
+            list.push_back({name, p.x, p.y, RoadSeen(p.x, p.y, kJudgedReach)});
+        }
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Point& a, const Point& b) { return a.seen > b.seen; });
+        return list;
+    };
+    points_ = collect("TowerPoint");
+    mainPoints_ = collect("MainTowerPoint");
+    gates_.clear();
+    const Data::GameData& g = Data::GameData::Instance();
+    for (int i = 0; i < g.NumberOfLine; ++i)
+        if (auto line = g.GetLinePoint(i); line && !line->empty())
+            gates_.push_back({line->back().x, line->back().y});
+}
+
+bool ReferencePlayer::Show(const std::string& objectName) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const engine::GameObject* o = engine::World::Get().FindByName(objectName);
+        const engine::Camera* cam = engine::Camera::main();
+        if (!o || !cam) return false;
+        const engine::Vec2 p = cam->WorldToScreenPoint(o->Position());
+        const float w = static_cast<float>(engine::Screen::width),
+                    h = static_cast<float>(engine::Screen::height);
+        // Ideally well inside; near the map's edge the camera stops first, and a point nearer the
+        // screen's edge still takes a tap once panning has done what it can.
+        const float mx = attempt < 3 ? kMarginX : kEdgeMargin, my = attempt < 3 ? kMarginY : kEdgeMargin;
+        if (p.x >= mx && p.x <= w - mx && p.y >= my && p.y <= h - my) return true;
+        if (attempt >= 3) return false;
+        // Drag the field so the object comes towards the middle, a hand's sweep at a time.
+        const float cx = w / 2, cy = h / 2;
+        const float dx = std::clamp(cx - p.x, -600.0f, 600.0f), dy = std::clamp(cy - p.y, -300.0f, 300.0f);
+        std::string s = "press " + Fmt(cx - dx / 2) + " " + Fmt(cy - dy / 2) + "\n";
+        for (int i = 1; i <= 4; ++i)
+            s += "move " + Fmt(cx - dx / 2 + dx * i / 4) + " " + Fmt(cy - dy / 2 + dy * i / 4) + "\n";
+        s += "release\nticks 1\n";
+        Act(s);
+    }
+    return false;
+}
+
+void ReferencePlayer::CloseMenu() {
+    const Json& menu = view_["menu"];
+    if (!menu.is_object() || !menu.value("open", false)) return;
+    // A tap on the description board closes the menu without an action.
+    if (!Act("tap-name ActionDescription\nticks 2\n") ||
+        (view_["menu"].is_object() && view_["menu"].value("open", false))) {
+        Act("tap 1024 1100\nticks 2\n");
+    }
+}
+
+bool ReferencePlayer::BuildAt(const std::string& pointName, int buttonIndex, bool main, int costSlot,
+                              int& costOut, bool& locked) {
+    locked = false;
+    const int key = (main ? 1000 : 0) + buttonIndex * 100;
+    if (auto known = prices_.find(key); known != prices_.end() && Gold(view_) < known->second) return false;
+    CloseMenu();
+    if (!Show(pointName)) return false;
+    Act("tap-name " + pointName + "\nwait 0.25\n");
+    const Json& menu = view_["menu"];
+    if (!menu.is_object() || !menu.value("open", false) || menu.value("point", Json()) != pointName ||
+        menu.value("main", false) != main) {
+        CloseMenu();
+        return false;
+    }
+    const std::string button = "buildTower" + std::to_string(buttonIndex);
+    const Json* b = Button(view_, button);
+    if (!b || b->value("lock", false)) {
+        locked = b != nullptr;
+        CloseMenu();
+        return false;
+    }
+    costOut = b->value("cost", 0);
+    prices_[key] = costOut;
+    if (b->value("notEnough", false) || Gold(view_) < costOut) {
+        CloseMenu();
+        return false;
+    }
+    const int before = Gold(view_);
+    Act("tap-name " + button + "\nticks 1\ntap-name " + button + "\nticks 2\n");
+    CloseMenu();
+    if (Gold(view_) >= before) return false;
+    result_.spent[static_cast<size_t>(costSlot)] += before - Gold(view_);
+    return true;
+}
+
+bool ReferencePlayer::UpgradeAt(size_t slot, int level) {
+    const Point& point = points_[slot];
+    const Json* t = TowerOn(view_, point.name);
+    if (!t || !t->value("live", false)) return false;  // still building
+    if (t->value("level", 0) >= level) return true;
+    const int kind = slotKind_[slot];
+    const int key = kind * 100 + level * 10 + (level == 3 ? order_.forks[static_cast<size_t>(kind)] : 0);
+    if (auto known = prices_.find(key); known != prices_.end() && Gold(view_) < known->second) return false;
+    CloseMenu();
+    if (!Show(point.name)) return false;
+    Act("tap-name " + point.name + "\nwait 0.25\n");
+    const Json& menu = view_["menu"];
+    if (!menu.is_object() || !menu.value("open", false) || menu.value("point", Json()) != point.name) {
+        CloseMenu();
+        return false;
+    }
+    std::string button = "upgrade";
+    if (!Button(view_, button))
+        button = order_.forks[static_cast<size_t>(kind)] == 1 ? "upgrade2" : "upgrade1";
+    const Json* b = Button(view_, button);
+    if (!b || b->value("lock", false)) {
+        slotClosed_[slot] = true;  // the line stops here in this mission
+        CloseMenu();
+        return true;
+    }
+    prices_[key] = b->value("cost", 0);
+    if (b->value("notEnough", false) || Gold(view_) < b->value("cost", 0)) {
+        CloseMenu();
+        return false;
+    }
+    const int before = Gold(view_);
+    Act("tap-name " + button + "\nticks 1\ntap-name " + button + "\nticks 2\n");
+    CloseMenu();
+    if (Gold(view_) >= before) return false;
+    result_.spent[static_cast<size_t>(kind)] += before - Gold(view_);
+    return false;  // done once the new level stands
+}
+
+bool ReferencePlayer::TryStep(const std::array<int, 2>& step) {
+    int cost = 0;
+    bool locked = false;
+    if (step[0] < 0) {
+        if (mainPoints_.empty() || order_.mainTower < 0) return true;
+        const Point& p = mainPoints_.front();
+        if (TowerOn(view_, p.name)) return true;
+        if (!BuildAt(p.name, order_.mainTower + 1, true, 4 + order_.mainTower, cost, locked)) return locked;
+        if (order_.mainTowerMode >= 0) {
+            // The mode is picked once the tower stands: tap it again, press the mode twice.
+            Act("wait 2.6\n");
+            if (Show(p.name)) {
+                Act("tap-name " + p.name + "\nwait 0.25\n");
+                const std::string mode = "mainTowerFunction" + std::to_string(order_.mainTowerMode);
+                if (Button(view_, mode))
+                    Act("tap-name " + mode + "\nticks 1\ntap-name " + mode + "\nticks 2\n");
+                CloseMenu();
+            }
+        }
+        return true;
+    }
+    const size_t slot = static_cast<size_t>(step[0]);
+    if (slot >= points_.size()) return true;
+    if (slotClosed_[slot]) return true;
+    if (step[1] == 0) {
+        const Point& p = points_[slot];
+        if (TowerOn(view_, p.name)) return true;
+        int kind = slotKind_[slot];
+        if (BuildAt(p.name, kind + 1, false, kind, cost, locked)) return true;
+        if (locked && kind != 0) {
+            // That kind is not open yet: the point gets the all-rounder instead.
+            slotKind_[slot] = 0;
+            return BuildAt(p.name, 1, false, 0, cost, locked);
+        }
+        if (locked) slotClosed_[slot] = true;
+        return locked;
+    }
+    return UpgradeAt(slot, step[1]);
+}
+
+void ReferencePlayer::MaybeCallEarly() {
+    const Json& battle = view_["battle"];
+    if (!battle.is_object() || !battle.value("readyToStartWave", false)) return;
+    if (view_["mission"].value("wave", -1) < 0) return;  // the first wave is the player's own start
+    if (!order_.earlyCalls) return;
+    // Safe: the last wave leaked nothing and at most a straggler or two is left on the field.
+    const int health = view_["mission"].value("health", 0);
+    if (health < healthAtWaveStart_ || view_["mission"].value("enemiesActive", 0) > 2) return;
+    // The preview beside the button: a boss, or a kind not met yet in this mission, is worth
+    // the whole countdown to get ready for.
+    if (const Json& next = battle["nextWave"]; next.is_array()) {
+        for (const Json& k : next) {
+            const int id = k.value("id", -1);
+            if (id == kFirstBossId || id == kFirstBossId + 1) return;
+            if (id >= 0 && id < 64 && !(seenKinds_ >> id & 1)) return;
+        }
+    }
+    const int bonus = battle.value("earlyGoldBonus", 0);
+    const int before = Gold(view_);
+    CloseMenu();
+    Act("tap-name buttonStartWave\nticks 1\n");
+    if (Gold(view_) > before || bonus == 0) ++result_.earlyCalls;
+    healthAtWaveStart_ = view_["mission"].value("health", 0);
+}
+
+void ReferencePlayer::MaybeUseItem() {
+    // A threat: several enemies closing on a gate, or one with a lot of health left there.
+    const Json& enemies = view_["enemies"];
+    if (!enemies.is_array() || gates_.empty()) return;
+    int near = 0;
+    double sumX = 0, sumY = 0, health = 0;
+    for (const Json& e : enemies) {
+        if (e.value("state", "") == "Die" || e.value("health", 0.0) <= 0) continue;
+        const double x = e.value("x", 0.0), y = e.value("y", 0.0);
+        double closest = 1e9;
+        for (const auto& g : gates_)
+            closest = std::min(closest, std::hypot(x - g[0], y - g[1]));
+        if (closest > kThreatDistance) continue;
+        ++near;
+        sumX += x;
+        sumY += y;
+        health += e.value("health", 0.0);
+    }
+    if (near == 0 || (near < 3 && health < kThreatHealth)) return;
+    const int wave = view_["mission"].value("wave", -1);
+    const Json& stocks = view_["player"]["items"];
+    // The freeze first (it holds everything near the gate), the meteors when the freeze is spent
+    // or already used this wave.
+    for (int item : {1, 0}) {
+        const size_t i = static_cast<size_t>(item);
+        if (itemUnusable_[i] || itemWave_[i] == wave) continue;
+        if (!stocks.is_array() || stocks.size() <= i || stocks[i].get<int>() <= 0) continue;
+        const float x = static_cast<float>(sumX / near), y = static_cast<float>(sumY / near);
+        const engine::Camera* cam = engine::Camera::main();
+        if (!cam) return;
+        CloseMenu();
+        const engine::Vec2 p = cam->WorldToScreenPoint({x, y, 0});
+        const int before = stocks[i].get<int>();
+        const bool ok = Act("tap-name itemBtn" + std::to_string(item) + "\nticks 1\npress " + Fmt(p.x) + " " +
+                            Fmt(p.y) + "\nticks 1\nrelease\nticks 2\n");
+        const Json& after = view_["player"]["items"];
+        if (!ok || !after.is_array() || after[i].get<int>() >= before) {
+            itemUnusable_[i] = true;  // padlocked here, or no item bar: not tried again
+            continue;
+        }
+        itemWave_[i] = wave;
+        ++result_.itemsUsed;
+        return;
+    }
+}
+
+MissionResult ReferencePlayer::Play(double maxSeconds) {
+    result_ = {};
+    Gameplay::DamageLedger::Clear();
+    view_ = hands_.look();
+    if (view_.value("scene", "") != "Gameplay") return result_;
+    Act("wait 1.5\n");  // the curtain opens on the field
+    ReadField();
+    slotKind_.assign(points_.size(), 0);
+    slotClosed_.assign(points_.size(), false);
+    for (size_t i = 0; i < points_.size(); ++i)
+        slotKind_[i] = order_.kinds.empty() ? 0 : order_.kinds[i % order_.kinds.size()];
+    plan_ = order_.idle ? decltype(plan_){} : Plan(order_, static_cast<int>(points_.size()));
+    next_ = 0;
+    itemWave_ = {-2, -2};
+    seenKinds_ = 0;
+    itemUnusable_ = {false, false};
+    lastWave_ = -1;
+    healthAtWaveStart_ = 0;
+    result_.played = true;
+    result_.startGold = Gold(view_);
+    result_.totalHealth = view_["mission"].value("totalHealth", 0);
+    result_.waves = view_["mission"].value("totalWave", 0);
+
+    auto spend = [&] {
+        while (next_ < plan_.size() && TryStep(plan_[next_]))
+            ++next_;
+    };
+    spend();
+    CloseMenu();
+    Act("tap-name buttonStartWave\nticks 1\n");
+    const long long startTick = view_.value("tick", 0LL);
+    const long long lastTick = startTick + static_cast<long long>(maxSeconds * 60);
+    while (!view_["mission"].value("gameOver", false) && view_.value("tick", 0LL) < lastTick) {
+        Act("wait " + std::to_string(kThinkEvery) + "\n");
+        spend();
+        if (const Json& enemies = view_["enemies"]; enemies.is_array())
+            for (const Json& e : enemies)
+                if (const int id = e.value("id", -1); id >= 0 && id < 64) seenKinds_ |= uint64_t{1} << id;
+        const int wave = view_["mission"].value("wave", -1);
+        if (wave != lastWave_) {
+            lastWave_ = wave;
+            result_.healthAtWave.push_back(view_["mission"].value("health", 0));
+            healthAtWaveStart_ = view_["mission"].value("health", 0);
+        }
+        MaybeCallEarly();
+        if (order_.items) MaybeUseItem();
+    }
+    CloseMenu();
+    const Json& m = view_["mission"];
+    const Json& b = view_["battle"];
+    result_.seconds = static_cast<double>(view_.value("tick", 0LL) - startTick) / 60.0;
+    result_.health = m.value("health", 0);
+    result_.won = b.is_object() && b.value("outcome", Json()) == "victory";
+    result_.stars = result_.won ? b.value("stars", 0) : 0;
+    if (!result_.won) result_.lostAtWave = m.value("wave", -1) + 1;
+    int spentAll = 0;
+    for (int s : result_.spent)
+        spentAll += s;
+    result_.income = Gold(view_) + spentAll - result_.startGold;
+    const auto& totals = Gameplay::DamageLedger::Get();
+    using G = Gameplay::DamageLedger::Group;
+    for (size_t k = 0; k < 4; ++k) {
+        result_.damage[k] = totals[static_cast<size_t>(G::Tower)][k];
+        result_.damage[4 + k] = totals[static_cast<size_t>(G::MainTower)][k];
+    }
+    result_.unnamedDamage = Gameplay::DamageLedger::Total();
+    for (double d : result_.damage)
+        result_.unnamedDamage -= d;
+    return result_;
+}
+
+}  // namespace app

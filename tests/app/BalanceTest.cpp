@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/core/BalanceReport.h"
+#include "app/core/BuildOrders.h"
+#include "app/core/ReferencePlayer.h"
+
+// The difficulty curve the content page promises, held by the reference player: one seed per
+// mission and build order here; docs/balance.md has several.
+namespace app {
+namespace {
+
+constexpr uint64_t kSeed = 1;
+// The mixed build orders must win missions 1 to this one.
+constexpr int kMixedWinsUpTo = 3;
+
+std::string Describe(const MissionResult& r) {
+    std::string s = r.won ? "won with " + std::to_string(r.stars) + " stars"
+                          : "lost in wave " + std::to_string(r.lostAtWave);
+    s += ", health " + std::to_string(r.health) + " of " + std::to_string(r.totalHealth) +
+         ", health as waves began:";
+    for (int h : r.healthAtWave)
+        s += " " + std::to_string(h);
+    return s;
+}
+
+TEST(BalancePlan, ShapesSpendInTheirOwnOrder) {
+    BuildOrder o;
+    o.topLevel = 1;
+    struct Case {
+        BuildOrder::Shape shape;
+        int points;
+        std::vector<std::array<int, 2>> plan;
+    };
+    const Case cases[] = {
+        {BuildOrder::Shape::Wide, 3, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}},
+        {BuildOrder::Shape::Interleaved, 3, {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {2, 1}}},
+        {BuildOrder::Shape::FewEarly, 4, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}}},
+        {BuildOrder::Shape::Wide, 0, {}},
+    };
+    for (const Case& c : cases) {
+        o.shape = c.shape;
+        EXPECT_EQ(ReferencePlayer::Plan(o, c.points), c.plan)
+            << static_cast<int>(c.shape) << " on " << c.points;
+    }
+    o.shape = BuildOrder::Shape::Wide;
+    o.points = 2;
+    o.mainTower = 1;
+    o.mainTowerAfter = 1;
+    EXPECT_EQ(ReferencePlayer::Plan(o, 5),
+              (std::vector<std::array<int, 2>>{{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {1, 1}}));
+}
+
+// Mission 1, archers only: two scrape through, three never upgraded keep a clear two stars, four
+// or three upgraded once lose (nearly) nothing. Its enemies all walk.
+TEST(Balance, MissionOneRewardsEachArcherAndEachUpgrade) {
+    const MissionResult two = PlayMission(1, BuildOrders::Archers(2, 0), kSeed);
+    ASSERT_TRUE(two.played);
+    EXPECT_TRUE(two.won) << Describe(two);
+    EXPECT_LE(two.health, 10) << Describe(two);
+    const MissionResult three = PlayMission(1, BuildOrders::Archers(3, 0), kSeed);
+    EXPECT_EQ(three.stars, 2) << Describe(three);
+    EXPECT_GE(three.health, 12) << Describe(three);
+    EXPECT_GT(three.health, two.health);
+    const MissionResult four = PlayMission(1, BuildOrders::Archers(4, 0), kSeed);
+    EXPECT_EQ(four.stars, 3) << Describe(four);
+    const MissionResult upgraded = PlayMission(1, BuildOrders::Archers(3, 1), kSeed);
+    EXPECT_EQ(upgraded.health, upgraded.totalHealth) << Describe(upgraded);
+    for (const MissionResult* r : {&two, &three, &four, &upgraded}) {
+        EXPECT_EQ(r->spent[1] + r->spent[2] + r->spent[3], 0);
+        EXPECT_DOUBLE_EQ(r->damage[0], r->damage[0] + r->damage[1] + r->damage[2] + r->damage[3]);
+    }
+    // Kills pay about one and a half times the starting gold, so there is always more to spend.
+    EXPECT_GT(upgraded.income, upgraded.startGold) << upgraded.income;
+    EXPECT_LT(upgraded.income, upgraded.startGold * 2) << upgraded.income;
+}
+
+class IdleBalance : public ::testing::TestWithParam<int> {};
+
+// Nobody wins by watching: with no tower built, every mission is lost before its last wave ends.
+TEST_P(IdleBalance, IdlePlayerLoses) {
+    const MissionResult r = PlayMission(GetParam(), BuildOrders::Idle(), kSeed);
+    ASSERT_TRUE(r.played);
+    EXPECT_FALSE(r.won) << Describe(r);
+    EXPECT_GE(r.lostAtWave, 1);
+    EXPECT_EQ(r.health, 0);
+}
+INSTANTIATE_TEST_SUITE_P(EveryMission, IdleBalance, ::testing::Range(1, 11));
+
+class MixedBalance : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+// Every mixed build order wins the early and middle missions, and nothing leaks in the first two
+// waves, which are kept light for the starting gold.
+TEST_P(MixedBalance, MixedOrderWins) {
+    const auto [mission, index] = GetParam();
+    const BuildOrder order = BuildOrders::Mixed()[static_cast<size_t>(index)];
+    const MissionResult r = PlayMission(mission, order, kSeed);
+    ASSERT_TRUE(r.played);
+    EXPECT_TRUE(r.won) << order.name << ": " << Describe(r);
+    ASSERT_GE(r.healthAtWave.size(), 3u) << Describe(r);
+    EXPECT_EQ(r.healthAtWave[2], r.totalHealth) << order.name << ": " << Describe(r);
+}
+INSTANTIATE_TEST_SUITE_P(EarlyMissions, MixedBalance,
+                         ::testing::Combine(::testing::Range(1, kMixedWinsUpTo + 1), ::testing::Range(0, 3)));
+
+// The same seed and the same plan give the same battle.
+TEST(Balance, ThePlayerIsDeterministic) {
+    const BuildOrder order = BuildOrders::Mixed()[1];
+    const MissionResult a = PlayMission(2, order, 7);
+    const MissionResult b = PlayMission(2, order, 7);
+    EXPECT_EQ(a.health, b.health);
+    EXPECT_EQ(a.seconds, b.seconds);
+    EXPECT_EQ(a.spent, b.spent);
+    EXPECT_EQ(a.damage, b.damage);
+    EXPECT_EQ(a.healthAtWave, b.healthAtWave);
+}
+
+}  // namespace
+}  // namespace app
