@@ -7,7 +7,7 @@ namespace Gameplay {
 
 void MapController::Start() {
     SetLineToGameData();
-    instance_ = engine::Ref<MapController>(this);
+    instance_.Set(this);
     // The battle manager shows and hides the guides of whichever map started last.
 }
 

@@ -55,12 +55,12 @@ const BaseTower* UpgradeTarget(const BaseTower* from, TowerOption::ButtonAction 
 }  // namespace
 
 void TowerOption::Awake() {
-    instance = this;
+    instance.Set(this);
     if (engine::GameObject* b = body.Get()) b->SetActive(false);  // hidden until a point opens it
 }
 
 void TowerOption::OnDestroy() {
-    if (instance == this) instance.Reset();
+    instance.ResetIf(this);
 }
 
 void TowerOption::Show() {
