@@ -28,6 +28,9 @@ public:
     static constexpr float kCameraZ = -10.0f;
 
     CAMERA_STATE cameraState = CAMERA_STATE::FREE;
+    // Set while a battle item waits under its cover or follows the finger: the TARGET state is
+    // the item's then, and other aimers (the autobot's rally flag) leave the pointer to it.
+    bool itemAiming = false;
 
 private:
     CAMERA_STATE prevState = CAMERA_STATE::FREE;  // kept for the other pieces; the camera ignores it

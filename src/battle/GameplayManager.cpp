@@ -171,14 +171,10 @@ void GameplayManager::OnEnemyCompletedMission() {
 void GameplayManager::OnVictory() {
     const GameData& g = GameData::Instance();
     Data::UserData& user = Data::UserData::Instance();
-    user.AddGems(gemEarned);
     const int health = g.CurrentHealth();
     starRate = health >= g.rate3Star ? 3 : health >= g.rate2Star ? 2 : 1;
-    user.SetMissionState(g.MapId, static_cast<MissionState>(starRate));
-    if (g.MapId < kLastMissionId && user.GetMissionState(g.MapId + 1) == MissionState::Lock) {
-        user.SetMissionState(g.MapId + 1, MissionState::Zero);
-    }
-    Data::UserDataManager::Instance()->WriteMissionData();
+    // The gems, the stars and the next mission are saved as one change.
+    user.RecordVictory(g.MapId, static_cast<MissionState>(starRate), gemEarned);
     outcome_ = Outcome::Victory;
     engine::Time::speed = 1;  // a fast-forward holds for one run only
     BattleEvents::Get().victory.Invoke();

@@ -6,6 +6,7 @@
 #include "content/GameplayScene.h"
 #include "content/InterfaceSounds.h"
 #include "content/MainMenuScene.h"
+#include "content/SaveNoticeBuilder.h"
 #include "content/SceneSounds.h"
 #include "content/UnitParameterWiring.h"
 #include "content/UnitTemplates.h"
@@ -55,6 +56,7 @@ void Boot() {
     MakeCurtain();
     MakeUISoundManager();
     MakeAdsManagers();
+    MakeSaveFailedNotice();
 }
 
 std::string FirstScene() {

@@ -18,6 +18,7 @@ constexpr int kRocketBlast = 1;  // the rockets
 constexpr int kSparkFlash = 2;   // the lightning towers' hit marks (no damage)
 constexpr int kOilPuddle = 3;    // the oil jar's puddle
 constexpr int kBotBlast = 4;     // the pulling bots
+constexpr int kMeteorBlast = 5;  // the meteor shower's meteors
 }  // namespace ExplosionId
 
 // Pool ids of the status kinds (0-4).

@@ -11,6 +11,7 @@
 #include "content/CollisionLayers.h"
 #include "content/EffectTemplates.h"
 #include "content/HudBuilder.h"
+#include "content/ItemTemplates.h"
 #include "content/MapLayout.h"
 #include "content/MapTemplates.h"
 #include "content/SceneSounds.h"
@@ -21,6 +22,7 @@
 #include "data/ReadMapData.h"
 #include "effects/BulletSpawner.h"
 #include "effects/ExplosionSpawner.h"
+#include "effects/ItemSpawner.h"
 #include "effects/StatusSpawner.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -65,7 +67,7 @@ CameraController* BuildCamera() {
 
 // The pools above the battle, each with the templates it warms up, then the warm-up itself. The
 // battle finds the pools (FieldPool) in the scene; the curtain opens when the field is ready.
-void BuildWarmUp() {
+void BuildWarmUp(Unit::Item::ItemSpawner& items) {
     World& w = World::Get();
     auto* towers = w.CreateObject("TowerSpawner")->AddComponent<Unit::Tower::TowerSpawner>();
     for (int kind = 0; kind < kRegularTowerKinds; ++kind) {
@@ -80,11 +82,14 @@ void BuildWarmUp() {
     auto* explosions = w.CreateObject("ExplosionSpawner")->AddComponent<Unit::Explosion::ExplosionSpawner>();
     auto* statuses = w.CreateObject("StatusSpawner")->AddComponent<Unit::Status::StatusSpawner>();
     AddEffectWarmUp(*explosions, *statuses);
+    for (int id = 0; id < kItemKinds; ++id)
+        AddTemplate(items.warmUpTemplates, Constant::PrefabPath::Item(id));
     auto* prepare = w.CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();
     for (int id = 0; id < kEnemyKinds; ++id)
         AddTemplate(prepare->AllEnemy, Constant::PrefabPath::Enemy(id));
     Gameplay::BattleEvents::Get().fieldReady.AddListener([] { ChangeSceneEffect::Instance()->OpenCloud(); },
                                                          prepare);
+    ListenForItemChanges(*prepare);
 }
 
 // Scene objects wake and start in the order they are made: the HUD exists before anything shows
@@ -98,7 +103,8 @@ void BuildGameplay() {
     BuildTowerMenu();  // the radial menu and its board, over the HUD and under the popups
     w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
-    BuildWarmUp();
+    auto* items = w.CreateObject("ItemSpawner")->AddComponent<Unit::Item::ItemSpawner>();
+    BuildWarmUp(*items);
     w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
     MakeBattleSoundPlayers();
     MakeSceneMusic(BattleMusic(Data::GameData::Instance().MapId));
@@ -109,6 +115,7 @@ void BuildGameplay() {
 void RegisterGameplayScene() {
     RegisterMapTemplates();
     RegisterEffectTemplates();
+    RegisterItemTemplates();
     World::Get().RegisterScene(std::string(Constant::SceneName::Gameplay), BuildGameplay);
 }
 

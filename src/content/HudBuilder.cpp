@@ -4,6 +4,8 @@
 
 #include "battle/CameraController.h"
 #include "content/EndBoardBuilder.h"
+#include "content/ItemBarBuilder.h"
+#include "content/UnitInfoBuilder.h"
 #include "content/PausePopupsBuilder.h"
 #include "content/ShopBuilder.h"
 #include "content/WidgetKit.h"
@@ -194,6 +196,8 @@ void BuildBattlePopups(Gameplay::UIManager& hud, CameraController* camera) {
         pause->go().SetParent(pauseLayer, false);
     ShopPopupController* shop = BuildShopPopup(canvas, true);
     board->shop = shop;
+    BuildItemBar(hud, shop);
+    BuildUnitInfo(hud);
     BasePopup* held[] = {board, hud.option.Get(), hud.quitPopup.Get(), hud.restartPopup.Get(), shop};
     for (BasePopup* p : held) {
         if (p) p->camCon = camera;

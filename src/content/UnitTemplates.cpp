@@ -6,8 +6,7 @@
 #include "battle/Boss2.h"
 #include "content/EnemyParts.h"
 #include "content/TowerTemplates.h"
-#include "effects/FrozenItem.h"
-#include "effects/MeteorItem.h"
+#include "content/ItemTemplates.h"
 #include "engine/Collider2D.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -152,15 +151,7 @@ engine::GameObject* BuildEnemy(std::string_view path, int id) {
 }
 
 engine::GameObject* BuildItem(std::string_view path, int id) {
-    engine::GameObject* root = NewTemplate(path);
-    if (id == 0) {
-        root->AddComponent<Unit::Item::MeteorItem>()->id = 0;
-    } else {
-        auto* freeze = root->AddComponent<Unit::Item::FrozenItem>();
-        freeze->id = 1;
-        freeze->slowScale = 0.7f;  // enemies keep 30 % of their speed
-    }
-    return root;
+    return BuildItemTemplate(path, id);
 }
 
 }  // namespace

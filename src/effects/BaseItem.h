@@ -6,8 +6,9 @@
 
 namespace Unit::Item {
 
-// A battle item. For now the values the item table writes into its template; placing and
-// setting it off come with the battle items.
+// A battle item: placed under the finger (Init), set off where the finger lifts (ActiveItem),
+// and back in ItemSpawner's pool when it is done or the field is cleared (Reset, which returns
+// it itself: a caller never returns it again).
 class BaseItem : public engine::ComponentT<BaseItem, Data::TableUnit> {
 public:
     CK_CLASS_NAME(BaseItem);
@@ -16,6 +17,9 @@ public:
     std::string myName;
     std::string description;
     int32_t price = 0;  // gems
+    // The item button's pictures.
+    std::string selectedSprite;
+    std::string normalSprite;
 
     // The columns every item has; kinds add their own after.
     void ReadRow(const Data::CSVTable& table, size_t row) override {
@@ -25,6 +29,16 @@ public:
         description = CSVReader::Text(table, row, "description");
         price = CSVReader::Int(table, row, "price");
     }
+
+    virtual void Init() {}
+    virtual void ActiveItem() {}
+    virtual void Reset() {}
+
+    // Whether it is out on the field (placed or going off), for the state dump.
+    bool IsOut() const;
+
+protected:
+    void ReturnToPool();
 };
 
 }  // namespace Unit::Item

@@ -8,6 +8,7 @@
 #include "engine/DataFolder.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
+#include "engine/SaveJournal.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -41,6 +42,8 @@ void Load(const fs::path& file) {
     s = StoreState{};
     s.loaded = true;
     s.file = file;
+    // A save killed half-way is completed before anything is read.
+    SaveJournal::RollForward(file.parent_path());
     AtomicFile::RemoveLeftovers(file);
     std::error_code error;
     std::optional<std::string> text = AtomicFile::ReadWholeFile(file, &error);
@@ -87,7 +90,7 @@ bool KeepDamagedAside(StoreState& s) {
 
 bool Save(StoreState& s) {
     if (!KeepDamagedAside(s)) return false;
-    return AtomicFile::WriteFileAtomic(s.file, s.entries.dump(2) + "\n");
+    return SaveJournal::Write(s.file, s.entries.dump(2) + "\n");
 }
 
 // JSON text must be UTF-8; refusing a bad key or value here keeps the whole file writable.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SaveJournal.h"
 #include "foundation/Balance.h"
 #include "progress/UserDataStore.h"
 
@@ -14,6 +15,28 @@ void UserData::SetGem(int32_t value) {
 
 void UserData::AddGems(int64_t delta) {
     SetGem(Balance::AddWithin(gem, delta, 0, Balance::kMaxGems));
+}
+
+bool UserData::BuyItem(int itemId, int32_t price) {
+    auto& stock = UserItemData.quantityOfItem;
+    if (itemId < 0 || static_cast<size_t>(itemId) >= stock.size()) return false;
+    int32_t& quantity = stock[static_cast<size_t>(itemId)];
+    if (gem < price || quantity >= Balance::kMaxItemStock) return false;  // a full stock is not charged
+    engine::SaveJournal::Transaction together;
+    quantity += 1;
+    AddGems(-int64_t{price});
+    UserDataStore::WriteItemData(*this);
+    return true;
+}
+
+void UserData::RecordVictory(int missionId, MissionState stars, int32_t gems) {
+    engine::SaveJournal::Transaction together;
+    AddGems(gems);
+    SetMissionState(missionId, stars);
+    if (missionId < kMissionCount - 1 && GetMissionState(missionId + 1) == MissionState::Lock) {
+        SetMissionState(missionId + 1, MissionState::Zero);
+    }
+    UserDataStore::WriteMissionData(*this);
 }
 
 void UserData::SetMissionState(int missionId, MissionState state) {

@@ -38,6 +38,14 @@ public:
     // Reachable missions: the run of unlocked entries from the first.
     int GetMissionPassed() const;
 
+    // One purchase of a battle item: the raised stock ("item.txt") and the lowered balance
+    // ("user_data") land together or not at all. False, changing nothing, when the balance is
+    // short of the price, the id names no item or the stock is full.
+    bool BuyItem(int itemId, int32_t price);
+    // A won mission: the gems, the better result and the next mission opened (the last mission
+    // opens nothing) land together in "user_data" and "mission.txt".
+    void RecordVictory(int missionId, MissionState stars, int32_t gems);
+
     // Buys the next level of a track only (no skipping, no lowering); writes "user_data" when it does.
     void SetUpgrade(int upgradeId, int upgradeLevel);
     int GetLevelOfUpgrade(int upgradeId) const;

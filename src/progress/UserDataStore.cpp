@@ -10,6 +10,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SaveJournal.h"
 #include "progress/SaveFormat.h"
 
 namespace Data {
@@ -34,6 +35,11 @@ enum class FileRead { Missing, Failed, Read };
 
 // Missing is a first run; any other failure is logged by the reader and changes nothing.
 FileRead ReadSaveFile(const fs::path& path, std::string& text) {
+    // A save killed half-way is completed before anything is read; the preference store reads
+    // again if the completed save touched it.
+    for (const std::string& name : engine::SaveJournal::RollForward(path.parent_path())) {
+        if (name == engine::PreferenceStore::kFileName) engine::PreferenceStore::Reload();
+    }
     AtomicFile::RemoveLeftovers(path);
     std::error_code error;
     std::optional<std::string> bytes = AtomicFile::ReadWholeFile(path, &error);
@@ -81,7 +87,7 @@ void UserDataStore::ReadMissionData(UserData& user) {
     std::string text;
     switch (ReadSaveFile(path, text)) {
         case FileRead::Missing:
-            AtomicFile::WriteFileAtomic(path, SaveFormat::FirstRunMissionText());
+            engine::SaveJournal::Write(path, SaveFormat::FirstRunMissionText());
             return;
         case FileRead::Failed:
             return;
@@ -99,8 +105,8 @@ void UserDataStore::ReadMissionData(UserData& user) {
 }
 
 bool UserDataStore::WriteMissionData(const UserData& user) {
-    return AtomicFile::WriteFileAtomic(FilePath(kMissionFile),
-                                       SaveFormat::MissionText(user.UserDataMission.Data));
+    return engine::SaveJournal::Write(FilePath(kMissionFile),
+                                      SaveFormat::MissionText(user.UserDataMission.Data));
 }
 
 void UserDataStore::ReadItemData(UserData& user) {
@@ -111,7 +117,7 @@ void UserDataStore::ReadItemData(UserData& user) {
         case FileRead::Missing: {
             // Memory follows only a file that was made: a failed write leaves both as they were.
             const std::vector<int32_t> firstRun(UserData::kItemCount, SaveFormat::kFirstRunItemQuantity);
-            if (AtomicFile::WriteFileAtomic(path, SaveFormat::ItemText(firstRun))) quantities = firstRun;
+            if (engine::SaveJournal::Write(path, SaveFormat::ItemText(firstRun))) quantities = firstRun;
             return;
         }
         case FileRead::Failed:
@@ -130,8 +136,8 @@ void UserDataStore::ReadItemData(UserData& user) {
 }
 
 bool UserDataStore::WriteItemData(const UserData& user) {
-    return AtomicFile::WriteFileAtomic(FilePath(kItemFile),
-                                       SaveFormat::ItemText(user.UserItemData.quantityOfItem));
+    return engine::SaveJournal::Write(FilePath(kItemFile),
+                                      SaveFormat::ItemText(user.UserItemData.quantityOfItem));
 }
 
 bool UserDataStore::ReadConfigData(ConfigRecord& config) {

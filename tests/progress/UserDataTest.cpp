@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/PreferenceStore.h"
+#include "engine/SaveJournal.h"
 #include "support/TempDataFolder.h"
 
 namespace Data {
@@ -63,6 +64,24 @@ TEST(UserData, AddedGemsStayWithinTheCapInsteadOfWrapping) {
         user.AddGems(c.delta);
         EXPECT_EQ(user.Gem(), c.stored) << c.start << " + " << c.delta;
     }
+}
+
+TEST(UserData, APurchaseAndAVictoryEachSaveTheirTwoStoresAsOneChange) {
+    cktest::TempDataFolder folder;
+    UserData user;
+    user.gem = 20;
+    EXPECT_FALSE(user.BuyItem(0, 21));
+    EXPECT_FALSE(user.BuyItem(5, 1));
+    EXPECT_TRUE(user.BuyItem(1, 15));
+    EXPECT_EQ(engine::SaveJournal::LastCommit(), (std::vector<std::string>{"item.txt", "preferences.json"}));
+    EXPECT_EQ(folder.Read("item.txt"), "5\n0@1@0@0@0@");
+    user.RecordVictory(0, MissionState::TwoStar, 30);
+    EXPECT_EQ(engine::SaveJournal::LastCommit(),
+              (std::vector<std::string>{"mission.txt", "preferences.json"}));
+    EXPECT_EQ(folder.Read("mission.txt"),
+              "20\n2@0@" + std::string("-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@-1@"));
+    engine::PreferenceStore::Reload();
+    EXPECT_EQ(engine::PreferenceStore::GetString("user_data"), R"({"upgradeData":[0,0,0,0,0],"gem":35})");
 }
 
 TEST(UserData, MissionStateKeepsTheBetterResultOfAReachableMission) {

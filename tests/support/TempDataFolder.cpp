@@ -10,6 +10,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SaveJournal.h"
 
 namespace cktest {
 namespace fs = std::filesystem;
@@ -22,10 +23,12 @@ TempDataFolder::TempDataFolder() {
     path_ = name.data();
     engine::DataFolder::SetOverride(path_);
     engine::PreferenceStore::ResetForTests();
+    engine::SaveJournal::ResetForTests();
 }
 
 TempDataFolder::~TempDataFolder() {
     engine::PreferenceStore::ResetForTests();
+    engine::SaveJournal::ResetForTests();
     engine::DataFolder::SetOverride({});
     std::error_code ec;
     fs::remove_all(path_, ec);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -89,8 +91,12 @@ std::string Minutes(double seconds) {
 MissionResult PlayMission(int mission, const BuildOrder& order, uint64_t seed) {
     HeadlessSession session(seed, mission);
     if (!session.Booted()) return {};
-    ReferencePlayer player(
-        {[&](const std::string& s) { return session.Run(s); }, [&] { return session.Look(); }}, order);
+    ReferencePlayer::Hands hands{[&](const std::string& s) { return session.Run(s); },
+                                 [&] { return session.Look(); }, nullptr};
+    // CK_PLAYER_TRACE=1 shows every script the player runs, for finding where a plan stalls.
+    if (std::getenv("CK_PLAYER_TRACE"))
+        hands.trace = [](const std::string& s) { std::fputs(s.c_str(), stderr); };
+    ReferencePlayer player(std::move(hands), order);
     return player.Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/core/ItemUseDump.h"
 #include "app/core/StateDump.h"
 #include "battle/CameraController.h"
 #include "battle/EnemyController.h"
@@ -54,6 +55,7 @@ Json Battle() {
     for (size_t i = 0; i < next.Size(); ++i)
         kinds.push_back({{"id", next[i].id}, {"count", next[i].count}});
     j["nextWave"] = std::move(kinds);
+    j["itemUse"] = ItemUseDump();
     return j;
 }
 

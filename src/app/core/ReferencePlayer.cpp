@@ -1,6 +1,8 @@
 #include "app/core/ReferencePlayer.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -25,6 +27,8 @@ constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
 constexpr double kThreatDistance = 3.5;
 constexpr double kThreatHealth = 400;
 constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
+// Gold saved for the main tower once this share of its price is in hand.
+constexpr double kSaveForMainShare = 0.6;
 
 std::string Fmt(double v) {
     char buf[32];
@@ -32,24 +36,53 @@ std::string Fmt(double v) {
     return buf;
 }
 
+// The dump is read defensively: a section or key that is missing (or of another type) reads
+// as absent, never as an error, so the player keeps working while the dump grows.
+const Json& At(const Json& j, std::string_view key) {
+    static const Json kNone;
+    if (!j.is_object()) return kNone;
+    auto it = j.find(key);
+    return it == j.end() ? kNone : *it;
+}
+
+template <class T>
+T Val(const Json& j, std::string_view key, T fallback) {
+    const Json& v = At(j, key);
+    if (v.is_null()) return fallback;
+    try {
+        return v.get<T>();
+    } catch (const Json::exception&) {
+        return fallback;
+    }
+}
+std::string Val(const Json& j, std::string_view key, const char* fallback) {
+    return Val<std::string>(j, key, fallback);
+}
+
+// Entry i of a list of counts (0 when there is none).
+int Count(const Json& list, size_t i) {
+    if (!list.is_array() || i >= list.size() || !list[i].is_number()) return 0;
+    return list[i].get<int>();
+}
+
 const Json* Button(const Json& view, const std::string& name) {
-    const Json& menu = view["menu"];
-    if (!menu.is_object() || !menu.value("open", false)) return nullptr;
-    for (const Json& b : menu["buttons"])
-        if (b.value("name", "") == name) return &b;
+    const Json& menu = At(view, "menu");
+    if (!menu.is_object() || !Val(menu, "open", false)) return nullptr;
+    for (const Json& b : At(menu, "buttons"))
+        if (Val(b, "name", "") == name) return &b;
     return nullptr;
 }
 
 const Json* TowerOn(const Json& view, const std::string& point) {
-    const Json& towers = view["towers"];
+    const Json& towers = At(view, "towers");
     if (!towers.is_array()) return nullptr;
     for (const Json& t : towers)
-        if (t.value("point", "") == point) return &t;
+        if (Val(t, "point", "") == point) return &t;
     return nullptr;
 }
 
 int Gold(const Json& view) {
-    return view["mission"].value("gold", 0);
+    return Val(At(view, "mission"), "gold", 0);
 }
 
 // Road length within `reach` of (x, y), over every line of the map.
@@ -114,6 +147,8 @@ ReferencePlayer::ReferencePlayer(Hands hands, BuildOrder order)
     : hands_(std::move(hands)), order_(std::move(order)) {}
 
 bool ReferencePlayer::Act(const std::string& script) {
+    if (hands_.trace)
+        hands_.trace(fmt::format("[{} gold {}] {}", Val(view_, "tick", 0LL), Gold(view_), script));
     const bool ok = hands_.act(script);
     view_ = hands_.look();
     return ok;
@@ -168,11 +203,11 @@ bool ReferencePlayer::Show(const std::string& objectName) {
 }
 
 void ReferencePlayer::CloseMenu() {
-    const Json& menu = view_["menu"];
-    if (!menu.is_object() || !menu.value("open", false)) return;
+    const Json& menu = At(view_, "menu");
+    if (!menu.is_object() || !Val(menu, "open", false)) return;
     // A tap on the description board closes the menu without an action.
     if (!Act("tap-name ActionDescription\nticks 2\n") ||
-        (view_["menu"].is_object() && view_["menu"].value("open", false))) {
+        (At(view_, "menu").is_object() && Val(At(view_, "menu"), "open", false))) {
         Act("tap 1024 1100\nticks 2\n");
     }
 }
@@ -185,22 +220,22 @@ bool ReferencePlayer::BuildAt(const std::string& pointName, int buttonIndex, boo
     CloseMenu();
     if (!Show(pointName)) return false;
     Act("tap-name " + pointName + "\nwait 0.25\n");
-    const Json& menu = view_["menu"];
-    if (!menu.is_object() || !menu.value("open", false) || menu.value("point", Json()) != pointName ||
-        menu.value("main", false) != main) {
+    const Json& menu = At(view_, "menu");
+    if (!menu.is_object() || !Val(menu, "open", false) || Val(menu, "point", Json()) != pointName ||
+        Val(menu, "main", false) != main) {
         CloseMenu();
         return false;
     }
     const std::string button = "buildTower" + std::to_string(buttonIndex);
     const Json* b = Button(view_, button);
-    if (!b || b->value("lock", false)) {
+    if (!b || Val(*b, "lock", false)) {
         locked = b != nullptr;
         CloseMenu();
         return false;
     }
-    costOut = b->value("cost", 0);
+    costOut = Val(*b, "cost", 0);
     prices_[key] = costOut;
-    if (b->value("notEnough", false) || Gold(view_) < costOut) {
+    if (Val(*b, "notEnough", false) || Gold(view_) < costOut) {
         CloseMenu();
         return false;
     }
@@ -215,16 +250,16 @@ bool ReferencePlayer::BuildAt(const std::string& pointName, int buttonIndex, boo
 bool ReferencePlayer::UpgradeAt(size_t slot, int level) {
     const Point& point = points_[slot];
     const Json* t = TowerOn(view_, point.name);
-    if (!t || !t->value("live", false)) return false;  // still building
-    if (t->value("level", 0) >= level) return true;
+    if (!t || !Val(*t, "live", false)) return false;  // still building
+    if (Val(*t, "level", 0) >= level) return true;
     const int kind = slotKind_[slot];
     const int key = kind * 100 + level * 10 + (level == 3 ? order_.forks[static_cast<size_t>(kind)] : 0);
     if (auto known = prices_.find(key); known != prices_.end() && Gold(view_) < known->second) return false;
     CloseMenu();
     if (!Show(point.name)) return false;
     Act("tap-name " + point.name + "\nwait 0.25\n");
-    const Json& menu = view_["menu"];
-    if (!menu.is_object() || !menu.value("open", false) || menu.value("point", Json()) != point.name) {
+    const Json& menu = At(view_, "menu");
+    if (!menu.is_object() || !Val(menu, "open", false) || Val(menu, "point", Json()) != point.name) {
         CloseMenu();
         return false;
     }
@@ -232,13 +267,13 @@ bool ReferencePlayer::UpgradeAt(size_t slot, int level) {
     if (!Button(view_, button))
         button = order_.forks[static_cast<size_t>(kind)] == 1 ? "upgrade2" : "upgrade1";
     const Json* b = Button(view_, button);
-    if (!b || b->value("lock", false)) {
+    if (!b || Val(*b, "lock", false)) {
         slotClosed_[slot] = true;  // the line stops here in this mission
         CloseMenu();
         return true;
     }
-    prices_[key] = b->value("cost", 0);
-    if (b->value("notEnough", false) || Gold(view_) < b->value("cost", 0)) {
+    prices_[key] = Val(*b, "cost", 0);
+    if (Val(*b, "notEnough", false) || Gold(view_) < Val(*b, "cost", 0)) {
         CloseMenu();
         return false;
     }
@@ -291,39 +326,39 @@ bool ReferencePlayer::TryStep(const std::array<int, 2>& step) {
 }
 
 void ReferencePlayer::MaybeCallEarly() {
-    const Json& battle = view_["battle"];
-    if (!battle.is_object() || !battle.value("readyToStartWave", false)) return;
-    if (view_["mission"].value("wave", -1) < 0) return;  // the first wave is the player's own start
+    const Json& battle = At(view_, "battle");
+    if (!battle.is_object() || !Val(battle, "readyToStartWave", false)) return;
+    if (Val(At(view_, "mission"), "wave", -1) < 0) return;  // the first wave is the player's own start
     if (!order_.earlyCalls) return;
     // Safe: the last wave leaked nothing and at most a straggler or two is left on the field.
-    const int health = view_["mission"].value("health", 0);
-    if (health < healthAtWaveStart_ || view_["mission"].value("enemiesActive", 0) > 2) return;
+    const int health = Val(At(view_, "mission"), "health", 0);
+    if (health < healthAtWaveStart_ || Val(At(view_, "mission"), "enemiesActive", 0) > 2) return;
     // The preview beside the button: a boss, or a kind not met yet in this mission, is worth
     // the whole countdown to get ready for.
-    if (const Json& next = battle["nextWave"]; next.is_array()) {
+    if (const Json& next = At(battle, "nextWave"); next.is_array()) {
         for (const Json& k : next) {
-            const int id = k.value("id", -1);
+            const int id = Val(k, "id", -1);
             if (id == kFirstBossId || id == kFirstBossId + 1) return;
             if (id >= 0 && id < 64 && !(seenKinds_ >> id & 1)) return;
         }
     }
-    const int bonus = battle.value("earlyGoldBonus", 0);
+    const int bonus = Val(battle, "earlyGoldBonus", 0);
     const int before = Gold(view_);
     CloseMenu();
     Act("tap-name buttonStartWave\nticks 1\n");
     if (Gold(view_) > before || bonus == 0) ++result_.earlyCalls;
-    healthAtWaveStart_ = view_["mission"].value("health", 0);
+    healthAtWaveStart_ = Val(At(view_, "mission"), "health", 0);
 }
 
 void ReferencePlayer::MaybeUseItem() {
     // A threat: several enemies closing on a gate, or one with a lot of health left there.
-    const Json& enemies = view_["enemies"];
+    const Json& enemies = At(view_, "enemies");
     if (!enemies.is_array() || gates_.empty()) return;
     int near = 0;
     double sumX = 0, sumY = 0, health = 0;
     for (const Json& e : enemies) {
-        if (e.value("state", "") == "Die" || e.value("health", 0.0) <= 0) continue;
-        const double x = e.value("x", 0.0), y = e.value("y", 0.0);
+        if (Val(e, "state", "") == "Die" || Val(e, "health", 0.0) <= 0) continue;
+        const double x = Val(e, "x", 0.0), y = Val(e, "y", 0.0);
         double closest = 1e9;
         for (const auto& g : gates_)
             closest = std::min(closest, std::hypot(x - g[0], y - g[1]));
@@ -331,27 +366,27 @@ void ReferencePlayer::MaybeUseItem() {
         ++near;
         sumX += x;
         sumY += y;
-        health += e.value("health", 0.0);
+        health += Val(e, "health", 0.0);
     }
     if (near == 0 || (near < 3 && health < kThreatHealth)) return;
-    const int wave = view_["mission"].value("wave", -1);
-    const Json& stocks = view_["player"]["items"];
+    const int wave = Val(At(view_, "mission"), "wave", -1);
+    const Json& stocks = At(At(view_, "player"), "items");
     // The freeze first (it holds everything near the gate), the meteors when the freeze is spent
     // or already used this wave.
     for (int item : {1, 0}) {
         const size_t i = static_cast<size_t>(item);
         if (itemUnusable_[i] || itemWave_[i] == wave) continue;
-        if (!stocks.is_array() || stocks.size() <= i || stocks[i].get<int>() <= 0) continue;
+        if (Count(stocks, i) <= 0) continue;
         const float x = static_cast<float>(sumX / near), y = static_cast<float>(sumY / near);
         const engine::Camera* cam = engine::Camera::main();
         if (!cam) return;
         CloseMenu();
         const engine::Vec2 p = cam->WorldToScreenPoint({x, y, 0});
-        const int before = stocks[i].get<int>();
+        const int before = Count(stocks, i);
         const bool ok = Act("tap-name itemBtn" + std::to_string(item) + "\nticks 1\npress " + Fmt(p.x) + " " +
                             Fmt(p.y) + "\nticks 1\nrelease\nticks 2\n");
-        const Json& after = view_["player"]["items"];
-        if (!ok || !after.is_array() || after[i].get<int>() >= before) {
+        const Json& after = At(At(view_, "player"), "items");
+        if (!ok || Count(after, i) >= before) {
             itemUnusable_[i] = true;  // padlocked here, or no item bar: not tried again
             continue;
         }
@@ -365,7 +400,7 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
     result_ = {};
     Gameplay::DamageLedger::Clear();
     view_ = hands_.look();
-    if (view_.value("scene", "") != "Gameplay") return result_;
+    if (Val(view_, "scene", "") != "Gameplay") return result_;
     Act("wait 1.5\n");  // the curtain opens on the field
     ReadField();
     slotKind_.assign(points_.size(), 0);
@@ -374,6 +409,7 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
         slotKind_[i] = order_.kinds.empty() ? 0 : order_.kinds[i % order_.kinds.size()];
     plan_ = order_.idle ? decltype(plan_){} : Plan(order_, static_cast<int>(points_.size()));
     next_ = 0;
+    mainPending_ = false;
     itemWave_ = {-2, -2};
     seenKinds_ = 0;
     itemUnusable_ = {false, false};
@@ -381,41 +417,59 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
     healthAtWaveStart_ = 0;
     result_.played = true;
     result_.startGold = Gold(view_);
-    result_.totalHealth = view_["mission"].value("totalHealth", 0);
-    result_.waves = view_["mission"].value("totalWave", 0);
+    result_.totalHealth = Val(At(view_, "mission"), "totalHealth", 0);
+    result_.waves = Val(At(view_, "mission"), "totalWave", 0);
 
+    // The plan in order, each step waiting for its gold; the main tower, once its turn has come,
+    // is bought as soon as the gold allows, and saved for only once it is within reach.
     auto spend = [&] {
-        while (next_ < plan_.size() && TryStep(plan_[next_]))
+        for (;;) {
+            if (mainPending_) {
+                if (TryStep({-1, 0})) {
+                    mainPending_ = false;
+                    continue;
+                }
+                const auto price = prices_.find(1000 + (order_.mainTower + 1) * 100);
+                if (price == prices_.end() || Gold(view_) >= kSaveForMainShare * price->second) break;
+            }
+            if (next_ >= plan_.size()) break;
+            if (plan_[next_][0] < 0) {
+                mainPending_ = true;
+                ++next_;
+                continue;
+            }
+            if (!TryStep(plan_[next_])) break;
             ++next_;
+        }
     };
     spend();
     CloseMenu();
     Act("tap-name buttonStartWave\nticks 1\n");
-    const long long startTick = view_.value("tick", 0LL);
+    const long long startTick = Val(view_, "tick", 0LL);
     const long long lastTick = startTick + static_cast<long long>(maxSeconds * 60);
-    while (!view_["mission"].value("gameOver", false) && view_.value("tick", 0LL) < lastTick) {
+    while (!Val(At(view_, "mission"), "gameOver", false) && Val(view_, "tick", 0LL) < lastTick) {
         Act("wait " + std::to_string(kThinkEvery) + "\n");
         spend();
-        if (const Json& enemies = view_["enemies"]; enemies.is_array())
+        if (const Json& enemies = At(view_, "enemies"); enemies.is_array())
             for (const Json& e : enemies)
-                if (const int id = e.value("id", -1); id >= 0 && id < 64) seenKinds_ |= uint64_t{1} << id;
-        const int wave = view_["mission"].value("wave", -1);
+                if (const int id = Val(e, "id", -1); id >= 0 && id < 64) seenKinds_ |= uint64_t{1} << id;
+        const int wave = Val(At(view_, "mission"), "wave", -1);
         if (wave != lastWave_) {
             lastWave_ = wave;
-            result_.healthAtWave.push_back(view_["mission"].value("health", 0));
-            healthAtWaveStart_ = view_["mission"].value("health", 0);
+            result_.healthAtWave.push_back(Val(At(view_, "mission"), "health", 0));
+            healthAtWaveStart_ = Val(At(view_, "mission"), "health", 0);
         }
         MaybeCallEarly();
         if (order_.items) MaybeUseItem();
     }
     CloseMenu();
-    const Json& m = view_["mission"];
-    const Json& b = view_["battle"];
-    result_.seconds = static_cast<double>(view_.value("tick", 0LL) - startTick) / 60.0;
-    result_.health = m.value("health", 0);
-    result_.won = b.is_object() && b.value("outcome", Json()) == "victory";
-    result_.stars = result_.won ? b.value("stars", 0) : 0;
-    if (!result_.won) result_.lostAtWave = m.value("wave", -1) + 1;
+    const Json& m = At(view_, "mission");
+    const Json& b = At(view_, "battle");
+    result_.seconds = static_cast<double>(Val(view_, "tick", 0LL) - startTick) / 60.0;
+    result_.health = Val(m, "health", 0);
+    result_.won = b.is_object() && Val(b, "outcome", Json()) == "victory";
+    result_.stars = result_.won ? Val(b, "stars", 0) : 0;
+    if (!result_.won) result_.lostAtWave = Val(m, "wave", -1) + 1;
     int spentAll = 0;
     for (int s : result_.spent)
         spentAll += s;

@@ -60,6 +60,7 @@ public:
     struct Hands {
         std::function<bool(const std::string& script)> act;  // automation commands
         std::function<nlohmann::ordered_json()> look;        // the state a dump shows
+        std::function<void(const std::string&)> trace;       // optional: each script it runs
     };
 
     ReferencePlayer(Hands hands, BuildOrder order);
@@ -98,6 +99,7 @@ private:
     std::vector<std::array<int, 2>> plan_;
     std::map<int, int> prices_;  // what the menu showed, by kind and step
     size_t next_ = 0;
+    bool mainPending_ = false;                  // the main tower's turn has come
     std::vector<std::array<double, 2>> gates_;  // where each line reaches the keep
     std::array<int, 2> itemWave_{};             // the wave each item was last dropped in
     std::array<bool, 2> itemUnusable_{};

@@ -35,6 +35,13 @@ bool EventSystem::IsPointerOverWidget() {
     return s.pressing_ && s.pressOverWidget_;
 }
 
+void EventSystem::CancelPress() {
+    EventSystem& s = World::Get().System<EventSystem>();
+    if (Button* b = s.pressedButton_.Get()) b->pressed_ = false;
+    s.pressedButton_.Reset();
+    s.pressedArea_.Reset();
+}
+
 void EventSystem::Step() {
     const Vec2 p = Input::mousePosition();
     if (!Input::GetMouseButton() && !Input::GetMouseButtonUp()) pressing_ = false;

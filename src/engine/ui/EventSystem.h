@@ -24,6 +24,8 @@ public:
     // The press seen this tick (pressed, held or released) began over a widget. Touch handlers
     // of the world (camera, build points) ignore such presses.
     static bool IsPointerOverWidget();
+    // The press now down clicks nothing at its release (a long press that has done its own job).
+    static void CancelPress();
 
 private:
     void Step();

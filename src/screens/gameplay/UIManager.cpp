@@ -12,9 +12,11 @@
 #include "engine/ui/Text.h"
 #include "screens/gameplay/ButtonPauseController.h"
 #include "screens/gameplay/EndGameBoard.h"
+#include "screens/gameplay/MoreItemPopupController.h"
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
 #include "screens/gameplay/RestartPopupController.h"
+#include "towers/UnitInfomationController.h"
 
 namespace Gameplay {
 namespace {
@@ -81,6 +83,8 @@ void UIManager::RemapReferences(engine::RefRemapper& remap) {
     remap(buttonPause);
     remap(buttonStartWave);
     remap(endGameBoard);
+    remap(moreItem);
+    remap(unitInfomation);
 }
 
 void UIManager::SetTextMissionName(int missionId) {
@@ -128,6 +132,26 @@ void UIManager::HideRestartPopup() {
     HidePopup(restartPopup.Get());
 }
 
+void UIManager::ShowMoreItemPopup() {
+    ShowPopup(moreItem.Get());
+}
+
+void UIManager::HideMoreItemPopup() {
+    HidePopup(moreItem.Get());
+}
+
+void UIManager::OnClickButtonMoreItem() {
+    TogglePopup(moreItem.Get());
+}
+
+void UIManager::ShowUnitInfoPopup() {
+    ShowPopup(unitInfomation.Get());
+}
+
+void UIManager::HideUnitInfoPopup() {
+    HidePopup(unitInfomation.Get());
+}
+
 void UIManager::ShowVictoryBoard(int star) {
     EndGameBoard* board = endGameBoard.Get();
     if (!board) return;
@@ -148,6 +172,8 @@ void UIManager::ShowDefeatBoard() {
 }
 
 void UIManager::Reset() {
+    HideMoreItemPopup();
+    HideUnitInfoPopup();
     HideOptionPopup();
     HideQuitPopup();
     HideRestartPopup();

@@ -9,6 +9,10 @@ namespace engine::ui {
 class Text;
 }
 
+namespace Unit::Tower {
+class UnitInfomationController;
+}
+
 namespace Gameplay {
 
 class OptionController;
@@ -16,6 +20,7 @@ class QuitPopupController;
 class RestartPopupController;
 class ButtonPauseController;
 class EndGameBoard;
+class MoreItemPopupController;
 
 // The battle scene's interface: head-up texts, the start-wave button, the pause button with its
 // popups, and the end board. It shows what the running mission and the battle manager announce
@@ -34,6 +39,8 @@ public:
     engine::Ref<ButtonPauseController> buttonPause;
     engine::ObjectRef buttonStartWave;
     engine::Ref<EndGameBoard> endGameBoard;
+    engine::Ref<MoreItemPopupController> moreItem;
+    engine::Ref<Unit::Tower::UnitInfomationController> unitInfomation;
 
     void SetTextMissionName(int missionId);
     void SetTextWaveStatus(int currentWave, int totalWave);
@@ -47,6 +54,11 @@ public:
     void HideQuitPopup();
     void ShowRestartPopup();
     void HideRestartPopup();
+    void ShowMoreItemPopup();
+    void HideMoreItemPopup();
+    void OnClickButtonMoreItem();
+    void ShowUnitInfoPopup();
+    void HideUnitInfoPopup();
     void ShowVictoryBoard(int star);
     void ShowDefeatBoard();
     void Reset();

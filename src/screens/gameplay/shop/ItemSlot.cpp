@@ -8,9 +8,7 @@
 #include "engine/RefRemapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/Balance.h"
 #include "progress/UserData.h"
-#include "progress/UserDataManager.h"
 #include "screens/gameplay/shop/ItemShopPopupController.h"
 
 namespace Gameplay::ItemShop {
@@ -70,13 +68,7 @@ void ItemSlot::Buy() {
         if (manager) SetText(manager->itemDescription, "");
         return;
     }
-    Data::UserData& user = Data::UserData::Instance();
-    if (user.Gem() < item->price) return;
-    int32_t* stock = StockOf(*item);
-    if (!stock || *stock >= Balance::kMaxItemStock) return;  // a full stock is not charged for
-    *stock += 1;
-    user.AddGems(-int64_t{item->price});
-    Data::UserDataManager::Instance()->WriteItemData();
+    if (!Data::UserData::Instance().BuyItem(item->id, item->price)) return;
     if (manager) manager->Reload();
     UISoundManager::Play(&UISoundManager::PlaySFXUIBuy);
 }
