@@ -31,6 +31,9 @@ Drawing& D() {
 SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool vsync) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = nullptr;
+    // SDL_RENDER_DRIVER (SDL's own hint) picks another, for comparing them or working around one.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && *asked) r = SDL_CreateRenderer(window, -1, flags);
     for (int i = 0; i < SDL_GetNumRenderDrivers() && !r; ++i) {
         SDL_RendererInfo info{};
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengles2") {
@@ -50,6 +53,10 @@ void InitDrawing(SDL_Renderer* renderer) {
     d.ui = std::make_unique<engine::sdl::UiRenderer>(renderer, d.sprites.get());
     engine::sdl::UiRenderer* ui = d.ui.get();
     d.world->SetWorldCanvasDrawer([ui](SDL_Renderer*, engine::ui::Canvas& c) { ui->DrawCanvas(c); });
+}
+
+void UseSpriteDiskCache(const std::filesystem::path& folder) {
+    if (Drawing& d = D(); d.sprites) d.sprites->UseDiskCache(folder);
 }
 
 void DrawFrame(SDL_Renderer* renderer) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <filesystem>
+
 namespace app {
 
 // Draws one frame of whatever the world holds: the world through the main camera, then the
@@ -10,6 +12,8 @@ namespace app {
 SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool vsync);
 void InitDrawing(SDL_Renderer* renderer);
 void DrawFrame(SDL_Renderer* renderer);
+// Keeps the pictures of large art between runs in `folder` (the game's: in its data folder).
+void UseSpriteDiskCache(const std::filesystem::path& folder);
 void ShutdownDrawing();
 void SetWindowIcon(SDL_Window* window);
 

@@ -3,11 +3,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
 #include <vector>
 
 #include "app/SdlDrawing.h"
+#include "app/core/ProcessClock.h"
 #include "engine/Audio.h"
+#include "engine/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -50,8 +51,9 @@ bool SdlPlatform::Open(const Options& o) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    // Scripts drive ticks themselves: no vsync there, so they run as fast as drawing allows.
-    renderer_ = CreateGameRenderer(window_, o.script.empty());
+    // Scripts drive ticks themselves: no vsync there, so they run as fast as drawing allows. Nor
+    // with --stats, where a present waiting for the display would hide what a frame costs.
+    renderer_ = CreateGameRenderer(window_, o.script.empty() && !o.stats);
     if (!renderer_) {
         engine::Log::Errorf("cannot draw in the window: {}", SDL_GetError());
         return false;
@@ -63,6 +65,8 @@ bool SdlPlatform::Open(const Options& o) {
     SetWindowIcon(window_);
     UpdateScreenSize();
     InitDrawing(renderer_);
+    // Drawing the menu's and the curtain's art is most of a start; later starts read it back.
+    UseSpriteDiskCache(engine::DataFolder::Path() / "cache" / "sprites");
     if (auto audio = engine::sdl::OpenSdlAudio()) engine::Audio::SetBackend(std::move(audio));
     engine::Device::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -150,20 +154,13 @@ bool SdlPlatform::PumpEvents() {
     return !quit_;
 }
 
-namespace {
-// Taken when the program is loaded, for the start-up figure below.
-const auto kProcessStart = std::chrono::steady_clock::now();
-}  // namespace
-
 void SdlPlatform::Render() {
     DrawFrame(renderer_);
     SDL_RenderPresent(renderer_);
     lastPresent_ = NowSeconds();
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
-        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
-                      .count();
-        engine::Log::Infof("first frame drawn {:.0f} ms after start", ms);
+        engine::Log::Infof("first frame drawn {:.0f} ms after start", MsSinceProcessStart());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/PrepareObject.h"
+#include "content/BotTemplates.h"
 #include "content/CollisionLayers.h"
 #include "effects/Arrow.h"
 #include "effects/BulletSpawner.h"
@@ -74,6 +75,7 @@ void RegisterBulletTemplates() {
         return BuildArrow(path, BulletId::kFrostArrow, "Bullets/frost_arrow", "Bullets/frost_arrow_stuck");
     });
     Register(BulletId::kPhoenixBolt, BuildPhoenixBolt);
+    RegisterBotTemplates();
 }
 
 std::vector<int> BuiltBulletIds() {

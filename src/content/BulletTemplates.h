@@ -22,11 +22,12 @@ constexpr int kAlchemyFrozen = 7;
 constexpr int kOil = 8;
 constexpr int kMine = 9;
 constexpr int kOctobot = 10;
-constexpr int kSpikeTrap = 11;
+constexpr int kTrapBot = 11;  // the driller that plants the spike trap
 constexpr int kSentinel = 12;
 constexpr int kGrappleBot = 13;      // artillery row 5
 constexpr int kOctoFoundryBot = 14;  // artillery row 6
 constexpr int kMeteor = 15;
+constexpr int kSpikeTrap = 16;
 }  // namespace BulletId
 
 // Registers the builders of the projectile templates that exist. Safe to call more than once.

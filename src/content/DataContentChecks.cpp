@@ -1,6 +1,7 @@
 #include "content/DataContentChecks.h"
 
 #include "content/ContentChecks.h"
+#include "content/ValueRangeChecks.h"
 #include "data/ReadError.h"
 #include "engine/Resources.h"
 
@@ -10,6 +11,7 @@ void RegisterDataContentChecks() {
     ContentChecks::Register("unit tables", CheckUnitTables);
     ContentChecks::Register("mission files", CheckMissionFiles);
     ContentChecks::Register("upgrade table", CheckUpgradeTable);
+    ContentChecks::Register("value ranges", CheckValueRanges);
 }
 
 std::optional<Data::CSVTable> LoadTable(ContentReport& report, const std::string& path) {

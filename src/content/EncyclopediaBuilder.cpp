@@ -7,6 +7,7 @@
 #include "content/MenuWidgets.h"
 #include "content/UnitTemplates.h"
 #include "content/WidgetKit.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,7 @@ const Color kSoft = Color::FromRgb(0xc9d8ee);
 const Color kGold = Color::FromRgb(0xffd965);
 constexpr Vec2 kPanel{1840, 1040};
 constexpr float kContentTop = -150;  // below the title and the tabs
+constexpr Vec2 kTowerCard{560, 224};
 
 struct Kind {
     const char* title;
@@ -71,27 +73,40 @@ engine::ui::Text* Line(GameObject* card, const char* name, Vec2 topLeft, float w
     return t;
 }
 
+const BaseTower* TowerTemplate(const Data::TowerInfo& id) {
+    GameObject* tpl = engine::Templates::TryGet(Constant::PrefabPath::Tower(id.id, id.level, id.branch));
+    return tpl ? tpl->GetComponent<BaseTower>() : nullptr;
+}
+
 void TowerCard(GameObject* page, const Data::TowerInfo& id, Vec2 topLeft, bool branch) {
-    const BaseTower* t = nullptr;
-    if (GameObject* tpl = engine::Templates::TryGet(Constant::PrefabPath::Tower(id.id, id.level, id.branch)))
-        t = tpl->GetComponent<BaseTower>();
+    const BaseTower* t = TowerTemplate(id);
     if (!t) return;
-    constexpr Vec2 kSize{560, 224};
-    GameObject* c = Card(page, "card", topLeft, kSize, branch ? "worldmap/card_branch" : "worldmap/card");
-    Line(c, "name", {24, -14}, 512, t->myName, 34, kCream, true);
+    GameObject* c =
+        Card(page, "card", topLeft, kTowerCard, branch ? "worldmap/card_branch" : "worldmap/card");
+    // The tower as it stands on the field, beside its name and figures.
+    if (const auto* art = t->go().GetComponent<engine::SpriteRenderer>(); art && !art->sprite.empty())
+        AddImage(Widget("picture", c, {0, 1}, {0, 1}, {10, -8}, {112, 112}), art->sprite)->preserveAspect =
+            true;
+    constexpr float kText = 132, kTextWidth = kTowerCard.x - kText - 12;
+    Line(c, "name", {kText, -14}, kTextWidth, t->myName, 32, kCream, true);
     const bool beam = dynamic_cast<const Unit::Tower::ZapTower*>(t) != nullptr;
     std::string stats = "Damage <color=#ffd965>" + Number(t->damage) + (beam ? "/s" : "") +
-                        "</color>   Range " + Number(t->rangeRadius);
-    if (!beam) stats += "   Reload " + Number(t->reloadTime) + " s";
-    Line(c, "stats", {24, -58}, 512, stats, 25, kSoft, false);
+                        "</color>  Range " + Number(t->rangeRadius);
+    if (!beam) stats += "  Reload " + Number(t->reloadTime) + " s";
+    Line(c, "stats", {kText, -56}, kTextWidth, stats, 22, kSoft, false);
     const bool air = t->CheckType(EnemyController::ENEMY_TYPE::FLY);
-    Line(c, "cost", {24, -92}, 512,
-         "Cost <color=#ffd965>" + std::to_string(t->cost) + "</color> gold   " +
+    Line(c, "cost", {kText, -88}, kTextWidth,
+         "Cost <color=#ffd965>" + std::to_string(t->cost) + "</color> gold  " +
              (air ? "Hits flyers" : "Ground only"),
-         25, kSoft, false);
+         22, kSoft, false);
     auto* desc = Line(c, "description", {24, -128}, 512, t->description, 24, kCream, false);
     desc->wrap = true;
     desc->rectTransform()->sizeDelta = {512, 90};
+}
+
+// A gold arrow in the gap between two cards: what follows what.
+void Arrow(GameObject* page, Vec2 centre, const char* glyph) {
+    AddText(Widget("arrow", page, {0, 1}, {0.5f, 0.5f}, centre, {60, 60}), glyph, 48, kGold);
 }
 
 GameObject* TowerPage(GameObject* panel, int kind) {
@@ -104,14 +119,34 @@ GameObject* TowerPage(GameObject* panel, int kind) {
     Line(page, "heading", {kCol[1] + 110, 10}, 1000, kKinds[kind].title, 52, kGold, true);
     Line(page, "hint", {kCol[1] + 110, -70}, 1000,
          "Build it, upgrade it twice, then choose one of the two branches.", 27, kSoft, false);
+    std::string forkName;
+    int lastShared = -1;
+    for (const Data::TowerInfo& id : line) {
+        if (id.level <= 2 && id.level > lastShared) {
+            lastShared = id.level;
+            if (const BaseTower* t = TowerTemplate(id)) forkName = t->myName;
+        }
+    }
     for (size_t i = 0; i < line.size(); ++i) {
         const Data::TowerInfo& id = line[i];
         if (id.level <= 2) {
-            TowerCard(page, id, {kCol[0], -kRow * static_cast<float>(id.level)}, false);
+            const float y = -kRow * static_cast<float>(id.level);
+            TowerCard(page, id, {kCol[0], y}, false);
+            if (id.level > 0) Arrow(page, {kCol[0] + kTowerCard.x / 2, y + 8}, "↓");
         } else {
             const float col = kCol[1 + id.branch];
-            TowerCard(page, id, {col, -kRow * static_cast<float>(id.level - 2)}, true);
+            const float y = -kRow * static_cast<float>(id.level - 2);
+            TowerCard(page, id, {col, y}, true);
+            if (id.level > 3) Arrow(page, {col + kTowerCard.x / 2, y + 8}, "↓");
         }
+    }
+    // Each branch says where it starts: both grow out of the last shared level.
+    if (!forkName.empty()) {
+        for (int b = 0; b < 2; ++b) {
+            Line(page, "fork", {kCol[1 + b] + 10, -160}, kTowerCard.x - 20,
+                 "↓ Branch " + std::to_string(b + 1) + ", after " + forkName, 25, kGold, true);
+        }
+        Arrow(page, {kCol[1] - 10, -kRow * 2 + 8}, "↗");
     }
     return page;
 }

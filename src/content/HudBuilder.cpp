@@ -5,9 +5,9 @@
 #include "battle/CameraController.h"
 #include "content/EndBoardBuilder.h"
 #include "content/ItemBarBuilder.h"
-#include "content/UnitInfoBuilder.h"
 #include "content/PausePopupsBuilder.h"
 #include "content/ShopBuilder.h"
+#include "content/UnitInfoBuilder.h"
 #include "content/WidgetKit.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -21,6 +21,7 @@
 #include "screens/gameplay/ButtonSpeedController.h"
 #include "screens/gameplay/EndGameBoard.h"
 #include "screens/gameplay/HealthFlash.h"
+#include "screens/gameplay/MissionBanner.h"
 #include "screens/gameplay/NextWavePreview.h"
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
@@ -40,7 +41,8 @@ using engine::Vec2;
 using engine::ui::TextAnchor;
 
 constexpr float kMargin = 24;
-constexpr int kPopupOrder = 10;  // above the HUD (and the next two layers), below the curtain
+constexpr float kTopMargin = 14;  // the top row hugs the edge: lines come in just below it
+constexpr int kPopupOrder = 10;   // above the HUD (and the next two layers), below the curtain
 const Color kWhite = Color::FromRgb(0xffffff);
 const Color kGold = Color::FromRgb(0xffd965);
 
@@ -57,32 +59,34 @@ GameObject* RoundButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 
     return b;
 }
 
+// One low row in the top-left corner, so the lines that come in at the screen's top left are
+// seen from their first step: health and gold large, then the wave counter.
 void BuildStats(GameObject* canvas, Gameplay::UIManager& hud) {
-    GameObject* panel = Widget("panelStats", canvas, {0, 1}, {kMargin, -kMargin}, {620, 200});
-    AddImage(panel, "UI/hud_panel", true);
-    // Row one: health and gold, the numbers large; row two: the wave counter.
+    GameObject* panel = Widget("panelStats", canvas, {0, 1}, {kTopMargin, -kTopMargin}, {770, 100});
+    AddImage(panel, "UI/hud_badge", true);
     auto* heart =
-        AddImage(Widget("iconHealth", panel, {0, 1}, {0.5f, 0.5f}, {66, -54}, {84, 84}), "UI/hud_heart");
+        AddImage(Widget("iconHealth", panel, {0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {66, 66}), "UI/hud_heart");
     hud.textHealthStatus =
-        AddText(Widget("textHealthStatus", panel, {0, 1}, {0, 0.5f}, {118, -54}, {170, 90}), "0", 66, kWhite,
+        AddText(Widget("textHealthStatus", panel, {0, 0.5f}, {0, 0.5f}, {90, 0}, {120, 84}), "0", 56, kWhite,
                 TextAnchor::MiddleLeft);
     auto* flash = panel->AddComponent<Gameplay::HealthFlash>();
     flash->text = hud.textHealthStatus.Get();
     flash->icon = heart;
-    AddImage(Widget("iconGold", panel, {0, 1}, {0.5f, 0.5f}, {338, -54}, {84, 84}), "UI/hud_coin");
-    hud.textCrystal = AddText(Widget("textCrystal", panel, {0, 1}, {0, 0.5f}, {390, -54}, {220, 90}), "0", 66,
-                              kGold, TextAnchor::MiddleLeft);
-    AddImage(Widget("iconWave", panel, {0, 1}, {0.5f, 0.5f}, {66, -150}, {68, 68}), "UI/hud_wave_flag");
-    hud.textWaveStatus = AddText(Widget("textWaveStatus", panel, {0, 1}, {0, 0.5f}, {118, -150}, {480, 70}),
-                                 "Wave 0/0", 48, kWhite, TextAnchor::MiddleLeft);
+    AddImage(Widget("iconGold", panel, {0, 0.5f}, {0.5f, 0.5f}, {246, 0}, {66, 66}), "UI/hud_coin");
+    hud.textCrystal = AddText(Widget("textCrystal", panel, {0, 0.5f}, {0, 0.5f}, {286, 0}, {170, 84}), "0",
+                              56, kGold, TextAnchor::MiddleLeft);
+    AddImage(Widget("iconWave", panel, {0, 0.5f}, {0.5f, 0.5f}, {484, 0}, {54, 54}), "UI/hud_wave_flag");
+    hud.textWaveStatus = AddText(Widget("textWaveStatus", panel, {0, 0.5f}, {0, 0.5f}, {516, 0}, {244, 70}),
+                                 "Wave 0/0", 40, kWhite, TextAnchor::MiddleLeft);
 }
 
 void BuildMissionRibbon(GameObject* canvas, Gameplay::UIManager& hud) {
-    GameObject* ribbon = Widget("panelMission", canvas, {0.5f, 1}, {0.5f, 1}, {0, -16}, {560, 110});
+    GameObject* ribbon = Widget("panelMission", canvas, {0.5f, 1}, {0.5f, 1}, {0, -12}, {440, 88});
     AddImage(ribbon, "UI/hud_ribbon");
     // Centred on the ribbon's band, which sits above its tails.
     hud.textMissionName =
-        AddText(Widget("textMissionName", ribbon, {0.5f, 0.5f}, {0, 6}, {440, 80}), "Mission", 50, kWhite);
+        AddText(Widget("textMissionName", ribbon, {0.5f, 0.5f}, {0, 5}, {340, 64}), "Mission", 42, kWhite);
+    canvas->AddComponent<Gameplay::MissionBanner>()->ribbon = ribbon->Ref();
 }
 
 // What the next wave brings, left of the start-wave button and level with it; it takes no taps, so
@@ -96,7 +100,8 @@ void BuildNextWavePreview(GameObject* canvas, GameObject* button, float buttonSi
     preview->button = button->Ref();
     preview->slotWidth = kSlot;
     preview->panelPadding = kPad;
-    GameObject* panel = Widget("panel", holder, {1, 0.5f}, {1, 0.5f}, {0, 0}, {kPad * 2 + kSlot, kHeight});
+    GameObject* panel =
+        Widget("nextWavePanel", holder, {1, 0.5f}, {1, 0.5f}, {0, 0}, {kPad * 2 + kSlot, kHeight});
     AddImage(panel, "UI/hud_badge");
     preview->panel = panel->Ref();
     for (size_t i = 0; i < Gameplay::WavePreview::kMaxKinds; ++i) {
@@ -162,14 +167,14 @@ Gameplay::UIManager* BuildBattleHud() {
     BuildStats(canvas, *hud);
     BuildMissionRibbon(canvas, *hud);
     GameObject* pause =
-        RoundButton("buttonPause", canvas, {1, 1}, {-kMargin, -kMargin}, 130, "UI/hud_icon_pause", 72);
+        RoundButton("buttonPause", canvas, {1, 1}, {-kTopMargin, -kTopMargin}, 116, "UI/hud_icon_pause", 64);
     auto* pauseController = pause->AddComponent<Gameplay::ButtonPauseController>();
     pauseController->spritePause = "UI/hud_icon_pause";
     pauseController->spriteResume = "UI/hud_icon_resume";
     hud->buttonPause = pauseController;
     // Fast-forward beside the pause button, where the hand already goes to control time.
-    GameObject* speed = RoundButton("buttonSpeed", canvas, {1, 1}, {-kMargin - 130 - 24, -kMargin}, 130,
-                                    "UI/hud_icon_speed_normal", 80);
+    GameObject* speed = RoundButton("buttonSpeed", canvas, {1, 1}, {-kTopMargin - 116 - 16, -kTopMargin}, 116,
+                                    "UI/hud_icon_speed_normal", 70);
     auto* speedController = speed->AddComponent<Gameplay::ButtonSpeedController>();
     speedController->spriteNormal = "UI/hud_icon_speed_normal";
     speedController->spriteFast = "UI/hud_icon_speed_fast";

@@ -84,7 +84,7 @@ void BuildItemBar(Gameplay::UIManager& hud, ShopPopupController* shop) {
     GameObject* cover = BuildCover();
     GameObject* canvas = Canvas("ItemCanvas", kItemBarOrder);
 
-    GameObject* open = Widget("buttonMoreItem", canvas, {0, 0},
+    GameObject* open = Widget("buttonMoreItem", canvas, {0, 0}, {0.5f, 0.5f},
                               {kMargin + kRound / 2, kMargin + 40 + kRound / 2}, {kRound, kRound});
     AddImage(open, "UI/button_round_normal", true);
     open->AddComponent<engine::ui::Button>();

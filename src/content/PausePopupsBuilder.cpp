@@ -1,6 +1,9 @@
 #include "content/PausePopupsBuilder.h"
 
+#include <string>
+
 #include "content/PopupKit.h"
+#include "content/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "screens/gameplay/ButtonPauseController.h"
@@ -15,6 +18,8 @@
 #include "screens/gameplay/quitpopup/ButtonCancelController.h"
 #include "screens/gameplay/restartpopup/ButtonAcceptController.h"
 #include "screens/gameplay/restartpopup/ButtonCancelController.h"
+#include "screens/worldmap/setting/ButtonMusicController.h"
+#include "screens/worldmap/setting/ButtonSoundController.h"
 
 namespace content {
 namespace {
@@ -23,6 +28,7 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr engine::Vec2 kPanel{880, 620};
+constexpr engine::Vec2 kOptionPanel{880, 820};
 const Color kInk = Color::FromRgb(0x4a3210);
 const Color kSoftInk = Color::FromRgb(0x6b5330);
 
@@ -34,12 +40,25 @@ Popup* AddPopup(const PopupFrame& f) {
     return p;
 }
 
+// A labelled on/off switch centred at x on the option popup's lowest row.
+template <typename Switch>
+void SoundSwitch(GameObject* panel, const char* name, const char* label, float x, const char* kind) {
+    MakeLabel("label", panel, {x - 100, -240}, {170, 70}, label, 44, kSoftInk);
+    GameObject* b = Widget(name, panel, {0.5f, 0.5f}, {x + 80, -240}, {200, 120});
+    AddImage(b, "", true);
+    b->AddComponent<engine::ui::Button>();
+    auto* toggle = b->AddComponent<Switch>();
+    toggle->spriteOn = std::string("worldmap/toggle_") + kind + "_on";
+    toggle->spriteOff = std::string("worldmap/toggle_") + kind + "_off";
+}
+
 void BuildOption(GameObject* canvas, Gameplay::UIManager& hud) {
-    PopupFrame f = MakePopupFrame("option", canvas, kPanel, "UI/board/popup_panel");
+    // Taller than the questions: the sound switches sit under the three choices.
+    PopupFrame f = MakePopupFrame("option", canvas, kOptionPanel, "UI/board/popup_panel");
     auto* option = AddPopup<Gameplay::OptionController>(f);
     option->pauseButton = hud.buttonPause;
     hud.option = option;
-    MakeLabel("title", f.panel, {0, 205}, {700, 110}, "Paused", 84, kInk);
+    MakeLabel("title", f.panel, {0, 300}, {700, 110}, "Paused", 84, kInk);
 
     struct Choice {
         const char* name;
@@ -53,9 +72,12 @@ void BuildOption(GameObject* canvas, Gameplay::UIManager& hud) {
     GameObject* made[3] = {};
     for (size_t i = 0; i < 3; ++i) {
         const Choice& c = choices[i];
-        made[i] = MakeRoundButton(c.name, f.panel, {c.x, 0}, 190, RoundStyle::Blue, c.icon);
-        MakeLabel("label", f.panel, {c.x, -150}, {240, 70}, c.label, 46, kSoftInk);
+        made[i] = MakeRoundButton(c.name, f.panel, {c.x, 90}, 190, RoundStyle::Blue, c.icon);
+        MakeLabel("label", f.panel, {c.x, -60}, {240, 70}, c.label, 46, kSoftInk);
     }
+    // The same switches as the world map's settings, stored the same way.
+    SoundSwitch<ButtonMusicController>(f.panel, "ButtonMusic", "Music", -210, "music");
+    SoundSwitch<ButtonSoundController>(f.panel, "ButtonSound", "Sound", 190, "sound");
     // Resuming is the pause button's second click: it thaws the game and closes this popup.
     if (Gameplay::ButtonPauseController* pause = hud.buttonPause.Get()) {
         made[0]->GetComponent<engine::ui::Button>()->onClick.AddListener([pause] { pause->OnClick(); },

@@ -141,19 +141,20 @@ engine::Ref<T::BaseTower> TemplateTower(const Data::TowerInfo& t) {
 // A stat of the card: its picture and its value.
 engine::ui::Text* StatCell(GameObject* row, const char* name, const char* sprite, float x, float width) {
     GameObject* cell = Widget(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 56});
-    AddImage(Widget("icon", cell, {0, 0.5f}, {0, 0.5f}, {0, 0}, {50, 50}), sprite);
-    return AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {56, 0}, {width - 56, 50}), "", 26,
+    AddImage(Widget("icon", cell, {0, 0.5f}, {0, 0.5f}, {0, 0}, {46, 46}), sprite);
+    return AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {50, 0}, {width - 50, 50}), "", 24,
                    kTitleColor, engine::ui::TextAnchor::MiddleLeft);
 }
 
-// The four stats in a row; the range cell is wider, for "medium".
+// The four stats in a row, each cell as wide as its longest value ("1000", "medium", "0.75",
+// "0.75s" in bold), so none runs into the next picture.
 struct StatRow {
     engine::ui::Text *damage, *range, *speed, *duration;
 };
 StatRow StatCells(GameObject* row) {
-    return {StatCell(row, "damage", kStatDamageArt, 0, 120), StatCell(row, "range", kStatRangeArt, 124, 166),
-            StatCell(row, "speed", kStatSpeedArt, 294, 118),
-            StatCell(row, "duration", kStatDurationArt, 414, 118)};
+    return {StatCell(row, "damage", kStatDamageArt, 0, 118), StatCell(row, "range", kStatRangeArt, 122, 164),
+            StatCell(row, "speed", kStatSpeedArt, 290, 114),
+            StatCell(row, "duration", kStatDurationArt, 408, 124)};
 }
 
 T::ActionDescription* BuildBoard(GameObject* canvas) {

@@ -5,6 +5,7 @@
 #include "battle/PrepareObject.h"
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/MainTowerParts.h"
 #include "effects/BaseBullet.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
@@ -15,6 +16,7 @@
 #include "foundation/Constant.h"
 #include "towers/Archer.h"
 #include "towers/ArcherTower.h"
+#include "towers/MainTower.h"
 #include "towers/Range.h"
 #include "towers/TowerSpawner.h"
 
@@ -103,6 +105,7 @@ void DressTower(T::BaseTower& tower, const TowerInfo& identity) {
         trigger->go().AddComponent<T::Range>()->myTower = engine::Ref<T::BaseTower>(&tower);
     }
     if (auto* archer = dynamic_cast<T::ArcherTower*>(&tower)) AddArchers(*archer, identity);
+    if (auto* main = dynamic_cast<T::MainTower*>(&tower)) AddMainTowerParts(*main);
 }
 
 }  // namespace content

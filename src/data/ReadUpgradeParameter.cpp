@@ -5,6 +5,7 @@
 #include "data/CSVReader.h"
 #include "data/Parameter/UpgradeParameter.h"
 #include "data/ReadError.h"
+#include "data/TableReadStatus.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/Constant.h"
@@ -14,8 +15,9 @@ namespace Data {
 void ReadUpgradeParameter::Start() {
     try {
         Read();
-    } catch (const ReadError&) {
-        // Logged; the screen works with the rows read so far.
+    } catch (const ReadError& e) {
+        // Logged, and the place named; the boot stops rather than sell half a table.
+        TableReadStatus::Instance().Record(e);
     }
 }
 

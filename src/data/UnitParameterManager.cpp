@@ -5,6 +5,7 @@
 #include "data/CSVReader.h"
 #include "data/GameData.h"
 #include "data/ReadError.h"
+#include "data/TableReadStatus.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -52,8 +53,10 @@ void UnitParameterManager::Awake() {
 void UnitParameterManager::Start() {
     try {
         ReadRegularTables();
-    } catch (const ReadError&) {
-        // Logged; the templates keep what they had.
+    } catch (const ReadError& e) {
+        // Logged with the table's own message; the second line names the place, and the boot
+        // stops rather than play on half-read tables.
+        TableReadStatus::Instance().Record(e);
     }
 }
 

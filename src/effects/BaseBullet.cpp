@@ -22,6 +22,13 @@ float BaseBullet::TowerDamage() const {
     return source ? source->HitDamage() : 0.0f;
 }
 
+Gameplay::DamageLedger::Source BaseBullet::Source() const {
+    const Unit::Tower::BaseTower* tower = myTower.Get();
+    using Gameplay::DamageLedger;
+    if (!tower) return {};
+    return {DamageLedger::TowerGroup(tower->level), tower->id};
+}
+
 void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const {
     const auto* launcher = dynamic_cast<const DamageSource*>(myTower.Get());
     Gameplay::DamageLedger::Scope source(launcher ? launcher->LedgerSource()

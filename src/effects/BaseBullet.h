@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/DamageLedger.h"
 #include "battle/EnemyController.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -35,6 +36,8 @@ protected:
     bool IsOwnTarget(const engine::GameObject* other) const;
     // The launching tower's damage now (0 once the tower is gone).
     float TowerDamage() const;
+    // The launching tower as the balance ledger names it.
+    Gameplay::DamageLedger::Source Source() const;
     // Hits `enemy` for `amount` in the launching tower's name (the balance ledger counts it).
     void HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const;
 };

@@ -69,8 +69,10 @@ void BulletSpawner::WarmUp() {
 void BulletSpawner::PushAllBullets() {
     std::vector<BaseBullet*> active;
     engine::World::Get().FindObjectsOfType(active);
-    for (BaseBullet* bullet : active)
-        PushBullet(bullet);
+    for (BaseBullet* bullet : active) {
+        // The phoenix and the thunder ring live on their towers and leave with them.
+        if (bullet->id >= 0) PushBullet(bullet);
+    }
 }
 
 size_t BulletSpawner::IdleCount(int id) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/DamageLedger.h"
 #include "effects/ExplosionSpawner.h"
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
@@ -26,8 +27,11 @@ void Meteor::Init() {
 void Meteor::OnContactGround() {
     if (engine::SpriteRenderer* r = myRender.Get()) r->SetEnabled(false);
     if (engine::ParticleEmitter* p = myParticle.Get()) p->Stop();
-    if (const Unit::Explosion::BaseExplosion* blast = myExplode.Get())
+    if (const Unit::Explosion::BaseExplosion* blast = myExplode.Get()) {
+        // The blast's harm is the meteor shower's (item 0), for the balance ledger.
+        Gameplay::DamageLedger::Scope source(Gameplay::DamageLedger::Group::Item, 0);
         Unit::Explosion::ExplosionSpawner::Instance()->Explode(blast->id, go().Position(), damage, range);
+    }
     Invoke("Hide", kHideDelay);
 }
 

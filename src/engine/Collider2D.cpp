@@ -38,8 +38,11 @@ void Physics2D::Register(Collider2D* c) {
     def.enabled = c->enabled();
     def.active = c->go().activeInHierarchy();
     c->proxy_ = contacts_.Create(def);
-    // Creation ids only grow, so appending keeps the list sorted.
-    entries_.push_back({def.owner, c, c->go().Ref(), -1});
+    // Kept sorted by creation id: a collider made inactive registers at its first activation,
+    // after colliders made later than it.
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), def.owner,
+                               [](const Entry& e, uint64_t o) { return e.owner < o; });
+    entries_.insert(at, {def.owner, c, c->go().Ref(), -1});
 }
 
 void Physics2D::Unregister(Collider2D* c) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -79,6 +80,8 @@ private:
     bool startQueued_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran and OnDisable has not yet
     size_t registryIndex_ = 0;
+    uint32_t classSlot_ = 0;  // 0 until first enabled; then the slot of its class in the live lists
+    uint32_t liveIndex_ = 0;  // its place in that list while enabled
 };
 
 // CRTP helper that supplies Clone and ClassName: class Foo : public ComponentT<Foo> { ... };

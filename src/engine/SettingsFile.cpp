@@ -14,7 +14,12 @@ void ReadTextSettings(std::string_view file, std::string_view emptyNote,
         Log::Errorf("{} is missing: {}", file, emptyNote);
         return;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    ParseTextSettings(file, *text, emptyNote, keys);
+}
+
+void ParseTextSettings(std::string_view file, std::string_view text, std::string_view emptyNote,
+                       std::initializer_list<std::pair<const char*, std::string*>> keys) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
         Log::Errorf("{} is not a JSON object: {}", file, emptyNote);
         return;

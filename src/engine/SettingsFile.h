@@ -11,5 +11,8 @@ namespace engine {
 // value. `emptyNote` ends the log line of an unreadable file ("the outside links are empty").
 void ReadTextSettings(std::string_view file, std::string_view emptyNote,
                       std::initializer_list<std::pair<const char*, std::string*>> keys);
+// The same for text already read; `file` only names it in the log.
+void ParseTextSettings(std::string_view file, std::string_view text, std::string_view emptyNote,
+                       std::initializer_list<std::pair<const char*, std::string*>> keys);
 
 }  // namespace engine

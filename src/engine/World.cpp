@@ -1,6 +1,9 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Input.h"
 #include "engine/Invoker.h"
@@ -201,9 +204,36 @@ void World::DeactivateHooks(GameObject* o) {
         DisableComponent(o->components_[i].get());
 }
 
+namespace {
+// Classes numbered from 1 in the order they are first enabled, for the whole process (a class is
+// a kind of T or not whichever world it lives in).
+uint32_t ClassSlotOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> slots;
+    auto [it, added] = slots.emplace(std::type_index(type), static_cast<uint32_t>(slots.size() + 1));
+    return it->second;
+}
+}  // namespace
+
+void World::AddLive(Component* c) {
+    if (c->classSlot_ == 0) c->classSlot_ = ClassSlotOf(typeid(*c));
+    if (live_.size() <= c->classSlot_) live_.resize(c->classSlot_ + 1);
+    std::vector<Component*>& list = live_[c->classSlot_];
+    c->liveIndex_ = static_cast<uint32_t>(list.size());
+    list.push_back(c);
+}
+
+void World::RemoveLive(Component* c) {
+    std::vector<Component*>& list = live_[c->classSlot_];
+    Component* last = list.back();
+    list[c->liveIndex_] = last;
+    last->liveIndex_ = c->liveIndex_;
+    list.pop_back();
+}
+
 void World::EnableComponent(Component* c) {
     if (!c->enabled_ || c->enabledHookRan_ || !c->owner_->activeInHierarchy_) return;
     c->enabledHookRan_ = true;
+    AddLive(c);
     c->OnEnable();
     if (!c->started_ && !c->startQueued_ && c->enabledHookRan_) {
         c->startQueued_ = true;
@@ -214,6 +244,7 @@ void World::EnableComponent(Component* c) {
 void World::DisableComponent(Component* c) {
     if (!c->enabledHookRan_) return;
     c->enabledHookRan_ = false;
+    RemoveLive(c);
     c->OnDisable();
 }
 

@@ -79,6 +79,24 @@ public:
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
     }
+    // Every component of type T (or a kind derived from it) that is enabled on an active object
+    // (its OnEnable has run) and not being destroyed, appended to `out` in no set order. The world
+    // keeps these lists per class as components are enabled and disabled, so the cost follows
+    // what is live rather than everything it holds (pools, templates): what drawing asks each frame.
+    template <typename T>
+    void CollectEnabled(std::vector<T*>& out) const {
+        static std::vector<int8_t> isT;  // by class slot: -1 not yet known, 0 no, 1 yes
+        for (size_t slot = 1; slot < live_.size(); ++slot) {
+            const std::vector<Component*>& list = live_[slot];
+            if (list.empty()) continue;
+            if (slot >= isT.size()) isT.resize(live_.size(), -1);
+            if (isT[slot] < 0) isT[slot] = dynamic_cast<T*>(list.front()) ? 1 : 0;
+            if (isT[slot] == 0) continue;
+            for (Component* c : list) {
+                if (!c->gameObject()->IsDestroyed()) out.push_back(static_cast<T*>(c));
+            }
+        }
+    }
     GameObject* FindWithTag(std::string_view tag) const;
     GameObject* FindByName(std::string_view name) const;  // active scene or survivor object
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
@@ -143,6 +161,8 @@ private:
     void DeactivateHooks(GameObject* obj);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
+    void AddLive(Component* c);
+    void RemoveLive(Component* c);
     void SetActive(GameObject* obj, bool active);
     void OnActiveChanged(std::vector<GameObject*>& changed);
     std::vector<GameObject*>& AcquireScratch();
@@ -157,7 +177,8 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> components_;         // creation order; null once destroyed
+    std::vector<std::vector<Component*>> live_;  // enabled components by class slot
     std::vector<Component*> startQueue_, startRunning_;
     std::vector<ObjectRef> destroyQueue_;
     std::vector<ObjectRef> deferredHooks_;          // objects made while a scene builds

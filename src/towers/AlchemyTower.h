@@ -2,20 +2,42 @@
 #include <array>
 #include <cstdint>
 
+#include "effects/BaseBullet.h"
+#include "engine/Handle.h"
 #include "towers/MainTower.h"
 
 namespace Unit::Tower {
 
-// Main tower 1: slowing or freezing volleys.
+// Main tower 1: at the release frame of its "attack" animation it lobs one chemical bottle at
+// each of the first enemies of its range, up to maxTarget. The player picks the bottle: slowing
+// (mode 0) or freezing (mode 1), each with its own reload and effect duration.
 class AlchemyTower : public engine::ComponentT<AlchemyTower, MainTower> {
+    CK_METHODS(AlchemyTower, MainTower, CK_METHOD(AlchemyTower, OnAttack))
+
 public:
     CK_CLASS_NAME(AlchemyTower);
 
+    engine::ObjectRef firePoint;         // where the bottles leave
     std::array<float, 2> duration{};     // seconds: [0] slow, [1] freeze
     std::array<float, 2> reload_time{};  // seconds: [0] slow mode, [1] frozen mode
     int32_t maxTarget = 0;
     float slowScale = 0;
     int32_t shatterRate = 0;  // percent
+    // Only their pool ids are used.
+    engine::Ref<Unit::Bullet::BaseBullet> mySlowBullet;
+    engine::Ref<Unit::Bullet::BaseBullet> myFrozenBullet;
+
+    void Init() override;
+    void Attack() override;
+    // The release frame: the volley.
+    void OnAttack();
+
+    void ShowOption(TowerOption& t) override;
+    void OnSelectOption(int id) override;
+    void OnMakeAction(int id) override;
+    int ModeInForce() const override { return mode; }
+
+    void RemapReferences(engine::RefRemapper& remap) override;
 
     // A main tower's row is its mission's; identity and names come from the table's first row.
     void ReadRow(const Data::CSVTable& table, size_t row) override {
@@ -33,6 +55,9 @@ public:
     }
 
 private:
+    // Sets the bottle's own values for the mode in force and launches it.
+    void LaunchBottle(Unit::Bullet::BaseBullet& bullet) const;
+
     int32_t mode = 0;  // 0 slow, 1 frozen
 };
 

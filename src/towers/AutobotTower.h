@@ -1,21 +1,56 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "effects/BaseBullet.h"
+#include "effects/ISentinelOwner.h"
+#include "engine/Handle.h"
+#include "towers/Flag.h"
 #include "towers/MainTower.h"
 
+namespace Unit::Bullet {
+class SentinelBot;
+}
 namespace Unit::Tower {
 
-// Main tower 3: drops bots, one kind per mode (mine, octobot, trap, sentinel).
-class AutobotTower : public engine::ComponentT<AutobotTower, MainTower> {
+// Main tower 3: throws bots instead of shots, one kind per mode: mines (0), the octobot that
+// pulls enemies together (1), the driller that plants a spike trap (2), sentinels that guard the
+// rally flag and blow up next to an enemy (3). A fifth menu button plants the flag.
+class AutobotTower : public engine::ComponentT<AutobotTower, MainTower>, public Unit::Bullet::ISentinelOwner {
+    CK_METHODS(AutobotTower, MainTower, CK_METHOD(AutobotTower, OnAttack))
+
 public:
     CK_CLASS_NAME(AutobotTower);
+    static constexpr int kRallyButton = 4;
 
     std::array<float, 4> damages{};      // per mode
     std::array<float, 4> reload_time{};  // seconds, per mode
     float maxNumOfSentinel = 0;
     int32_t maxNumOfEnemiesPulled = 0;
     float spikeTrapDuration = 0;
+    engine::ObjectRef firePoint;
+    engine::Ref<Flag> flag;
+    std::vector<engine::Ref<Unit::Bullet::SentinelBot>> myBot;  // the live sentinels
+    // The bots of modes 0-3; only their pool ids are used.
+    engine::Ref<Unit::Bullet::BaseBullet> myMine, myOctobot, mySpikeTrap, mySentinel;
+
+    void Init() override;
+    void Attack() override;
+    // The release frame: one bot of the mode in force.
+    void OnAttack();
+    // Every live sentinel to the new rally point.
+    void Rally(engine::Vec3 pos);
+    // A sentinel has blown up: it leaves the list.
+    void RemoveBot(const Unit::Bullet::SentinelBot* bot) override;
+
+    void ShowOption(TowerOption& t) override;
+    void OnSelectOption(int id) override;
+    void OnMakeAction(int id) override;
+    int ModeInForce() const override { return mode; }
+
+    void Awake() override;
+    void RemapReferences(engine::RefRemapper& remap) override;
 
     // A main tower's row is its mission's; identity and names come from the table's first row.
     void ReadRow(const Data::CSVTable& table, size_t row) override {
@@ -35,7 +70,11 @@ public:
     }
 
 private:
-    int32_t mode = 0;
+    engine::Vec3 FirePosition() const;
+    void LaunchOctobot(Unit::Bullet::BaseBullet* bot, engine::Vec3 des) const;
+
+    int32_t mode = 0;  // 0 mine, 1 octobot, 2 trap, 3 sentinel
+    engine::Ref<Unit::Enemy::EnemyController> tempTarget;
 };
 
 }  // namespace Unit::Tower

@@ -1,10 +1,15 @@
 #include "towers/MainTower.h"
 
 #include "battle/CameraController.h"
+#include "engine/GameObject.h"
+#include "towers/ActionDescription.h"
 #include "towers/AlchemyTower.h"
 #include "towers/AutobotTower.h"
+#include "towers/MainTowerFunction.h"
 #include "towers/RaTower.h"
 #include "towers/ThunderTower.h"
+#include "towers/TowerOption.h"
+#include "towers/TowerPointController.h"
 
 namespace Unit::Tower {
 namespace {
@@ -59,6 +64,59 @@ void MainTower::TakeTableValues(const MainTower& from) {
     TYPE_FILTER = from.TYPE_FILTER;
     ApplyRangeRadius();
     TakeKindValues(*this, from);
+}
+
+void MainTower::ShowModeButton(TowerOption& t, int button, int sprite, bool inForce) const {
+    if (button < 0 || static_cast<size_t>(button) >= t.mainTowerFunction.size()) return;
+    MainTowerFunction* f = t.mainTowerFunction[static_cast<size_t>(button)].Get();
+    if (!f) return;
+    const auto pick = [sprite](const std::vector<std::string>& list) {
+        return sprite >= 0 && static_cast<size_t>(sprite) < list.size() ? list[static_cast<size_t>(sprite)]
+                                                                        : std::string();
+    };
+    f->OriginImage = pick(optionSprite);
+    f->Activate();
+    if (inForce) {
+        f->OriginImage = pick(activeOptionSprite);
+        f->SetIcon(f->OriginImage);
+        f->isSelected = true;
+    }
+}
+
+void MainTower::DescribeMode(const std::string& title, const std::string& body) const {
+    ActionDescription* board = ActionDescription::Instance.Get();
+    if (!board) return;
+    board->ShowTower(this);
+    board->ChangeTitle(title);
+    board->ChangeBody(body);
+}
+
+void MainTower::ShowAutoCastButton(TowerOption& t, bool autoCast) const {
+    constexpr size_t kSwitch = 5;
+    if (kSwitch >= t.mainTowerFunction.size()) return;
+    MainTowerFunction* f = t.mainTowerFunction[kSwitch].Get();
+    if (!f) return;
+    const std::vector<std::string>& list = autoCast ? optionSprite : activeOptionSprite;
+    f->OriginImage = list.empty() ? std::string() : list[0];
+    f->Activate();
+}
+
+void MainTower::DescribeSwitch(const std::string& title, const std::string& body) const {
+    DescribeMode(title, body);
+    if (ActionDescription* board = ActionDescription::Instance.Get()) {
+        if (engine::GameObject* stats = board->towerStat.Get()) stats->SetActive(false);
+    }
+    if (TowerOption* menu = TowerOption::instance.Get()) menu->PlaceDesBoard();
+}
+
+void MainTower::CloseModeMenu() const {
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetState(CameraController::CAMERA_STATE::FREE);
+    if (ActionDescription* board = ActionDescription::Instance.Get(); board && board->IsShow()) board->Hide();
+    if (TowerOption* menu = TowerOption::instance.Get()) {
+        if (TowerPointController* point = menu->tpc.Get()) point->DeactiveRange();
+        menu->Hide();
+    }
 }
 
 }  // namespace Unit::Tower

@@ -28,6 +28,26 @@ public:
     // were warmed: a pooled instance takes the values of the current mission from its template
     // before it is handed out again.
     void TakeTableValues(const MainTower& from);
+
+    // The mode the tower is in, or -1 for kinds without modes; the automatic-use switch and
+    // whether the skill is ready, or -1 for kinds without a skill (the state dump).
+    virtual int ModeInForce() const { return -1; }
+    virtual int AutoCastState() const { return -1; }
+    virtual int SkillReadyState() const { return -1; }
+
+protected:
+    // Mode button `button` shows optionSprite[sprite]; when it is the mode in force it shows
+    // activeOptionSprite[sprite] instead and is marked selected.
+    void ShowModeButton(TowerOption& t, int button, int sprite, bool inForce) const;
+    // The board titled `title` with the tower's card, then a mode's own title line and text.
+    void DescribeMode(const std::string& title, const std::string& body) const;
+    // The automatic-use switch (button 5): the normal picture while automatic use is on, the
+    // active one while it is off.
+    void ShowAutoCastButton(TowerOption& t, bool autoCast) const;
+    // The switch's card: the tower, a title line and a text, no stats; placed beside the menu.
+    void DescribeSwitch(const std::string& title, const std::string& body) const;
+    // What every mode action ends with: camera free, board and range circle hidden, menu closed.
+    void CloseModeMenu() const;
 };
 
 }  // namespace Unit::Tower

@@ -103,6 +103,9 @@ TEST_F(ScriptRunnerTest, TapNameMissingOrOffScreenIsAScriptError) {
     world().CreateObject("FarAway")->localPosition = {1000, 0, 0};
     EXPECT_EQ(Run("tap-name FarAway\n"), ScriptRunner::kScriptError);
     EXPECT_TRUE(log.Contains("off the screen"));
+    // The exploring form goes on past both.
+    EXPECT_EQ(Run("tap-name-if Nowhere\ntap-name-if FarAway\ndump\n"), 0);
+    EXPECT_FALSE(out.str().empty());
 }
 
 TEST_F(ScriptRunnerTest, UnknownSceneAndHeadlessScreenshot) {

@@ -123,6 +123,49 @@ TEST_F(ContentCheckTest, BrokenDataIsReportedWithFileAndRow) {
     }
 }
 
+TEST_F(ContentCheckTest, ValuesOutsideTheirRangeAreReportedWithFileRowAndColumn) {
+    // Each of these once passed: a tower at -70 gold ended mission 1 with 1,046 gold, an upgrade
+    // at -1000 gems minted gems.
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Parameters/tower_archer.csv", "\n260,0,0,0,Archer Post,", "\n260,0,0,0,Archer Post,",
+         nullptr},  // the shipped row as a control
+        {"Parameters/tower_archer.csv", ",900,5,70,49,", ",900,5,-70,49,",
+         "Parameters/tower_archer.csv row 0: column \"price\" is -70, outside 1 to 100000"},
+        {"Parameters/tower_archer.csv", ",900,5,70,49,", ",0,5,70,49,",
+         "Parameters/tower_archer.csv row 0: column \"reload\" is 0, outside 1 to 60000"},
+        {"Parameters/tower_archer.csv", "\n260,0,0,0,", "\n-260,0,0,0,",
+         "Parameters/tower_archer.csv row 0: column \"range\" is -260, outside 50 to 2000"},
+        {"Parameters/tower_archer.csv", ",900,5,70,49,", ",900,2147483647,70,49,",
+         "Parameters/tower_archer.csv row 0: column \"damage\" is 2147483647, outside 0 to 1000000"},
+        {"Parameters/enemy.csv", "\n0,Scrapling,36,36,", "\n0,Scrapling,0,36,",
+         "Parameters/enemy.csv row 0: column \"health\" is 0, outside 1 to 1000000"},
+        {"Parameters/enemy.csv", "\n0,Scrapling,36,36,", "\n0,Scrapling,36,-5,",
+         "Parameters/enemy.csv row 0: column \"speed\" is -5, outside 1 to 400"},
+        {"Parameters/upgrade_parameter.csv", "\n0,0,damage,10,1,15,", "\n0,0,damage,10,1,-1000,",
+         "Parameters/upgrade_parameter.csv row 0: column \"cost\" is -1000, outside 1 to 100000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        SetUp();
+        Patch(c.file, c.from, c.to);
+        std::string output;
+        if (c.expected == nullptr) {
+            EXPECT_EQ(Run(output), 0) << output;
+        } else {
+            EXPECT_EQ(Run(output), 1);
+            EXPECT_NE(output.find(std::string(c.expected) + "\n"), std::string::npos) << output;
+        }
+        TearDown();
+        overlay.Remove(c.file);
+    }
+}
+
 TEST_F(ContentCheckTest, LaterPiecesAddTheirOwnChecks) {
     content::ContentChecks::Register(
         "test sprites", [](content::ContentReport& r) { r.Add("Sprites/none.svg", -1, "missing"); });

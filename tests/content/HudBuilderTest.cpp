@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameData.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -40,13 +41,19 @@ TEST_F(HudBuilderTest, PiecesStayApartOnScreenAndButtonsAreLargeEnoughToTouch) {
     const Shape shapes[] = {
         {"4:3", 1600, 1200}, {"16:9", 1920, 1080}, {"21:9", 2520, 1080}, {"small 16:9", 960, 540}};
     // The bonus that floats up is included where it shows, above the start button.
-    const char* pieces[] = {"panelStats", "panelMission", "buttonPause", "buttonStartWave", "goldBonus"};
-    const char* buttons[] = {"buttonPause", "buttonStartWave"};
+    // The next wave's preview at its widest, every kind slot in use.
+    const char* pieces[] = {"panelStats",      "panelMission", "buttonPause",  "buttonSpeed",
+                            "buttonStartWave", "goldBonus",    "nextWavePanel"};
+    const char* buttons[] = {"buttonPause", "buttonSpeed", "buttonStartWave"};
     for (const Shape& s : shapes) {
         engine::World::Reset();
         engine::Screen::width = s.w;
         engine::Screen::height = s.h;
         BuildBattleHud();
+        engine::World::Get()
+            .FindByName("nextWavePanel")
+            ->GetComponent<engine::ui::RectTransform>()
+            ->sizeDelta.x = 2 * 18 + 8 * 112;
         const engine::Rect screen{0, 0, static_cast<float>(s.w), static_cast<float>(s.h)};
         std::vector<engine::Rect> rects;
         for (const char* p : pieces) {
@@ -82,6 +89,29 @@ TEST_F(HudBuilderTest, TheManagerIsWiredToItsTextsAndTheStartButton) {
     EXPECT_EQ(hud->textCrystal->text, "300");
     EXPECT_EQ(hud->buttonStartWave.Get(), engine::World::Get().FindByName("buttonStartWave"));
     EXPECT_EQ(Gameplay::UIManager::Instance(), hud);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+TEST_F(HudBuilderTest, TheMissionRibbonStepsAsideOnceTheFirstWaveStarts) {
+    BuildBattleHud();
+    engine::GameObject* ribbon = engine::World::Get().FindByName("panelMission");
+    ASSERT_NE(ribbon, nullptr);
+    struct Case {
+        int wave;
+        bool shown;
+    };
+    // Before the first wave, during waves, then back after a restart.
+    for (const Case c : {Case{-1, true}, Case{0, false}, Case{3, false}, Case{-1, true}}) {
+        Data::GameData::Instance().CurrentWave = c.wave;
+        Tick();
+        EXPECT_EQ(ribbon->activeSelf(), c.shown) << c.wave;
+    }
+    Data::GameData::ResetInstance();
 }
 
 }  // namespace

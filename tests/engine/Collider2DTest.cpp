@@ -54,6 +54,20 @@ TEST_F(Collider2DTest, EnterAndLeaveReachBothObjectsAtTheNextPass) {
     (void)tower;
 }
 
+TEST_F(Collider2DTest, AColliderMadeInactiveMeetsOnesMadeAfterItOnceActivated) {
+    // Its creation comes first, its registration (at its first activation) after the enemy's.
+    GameObject* spark = world().CreateObject("spark");
+    spark->SetActive(false);
+    spark->SetLayer(12);
+    AddCircleCollider(spark, 0.5f);
+    spark->AddComponent<Listener>()->seen = &seen;
+    Make("enemy", {0.2f, 0, 0}, 0.3f, 10);
+    Tick();
+    spark->SetActive(true);
+    Tick();
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"spark+enemy", "enemy+spark"}));
+}
+
 TEST_F(Collider2DTest, DeactivationDisablingLayersAndDestructionEndContacts) {
     struct Case {
         const char* what;

@@ -188,8 +188,14 @@ def freeze():
   <path d="M70 34 L66 60" stroke="#ffffff" stroke-opacity="0.7" stroke-width="4" stroke-linecap="round"/>
 """
     for i, (a, g) in enumerate(((0.7, 50), (0.95, 60))):
-        write(f"Items/freeze_idle_{i}", 150, 150, crystal.format(a=a, g=g),
-              f"The freeze under the finger, frame {i}: an ice crystal breathing cold.", "0.5 0.45")
+        # The dashed ring shows the area it will freeze (1.5 units around the crystal).
+        ring = (f'  <circle cx="150" cy="150" r="146" fill="#bfeaff" fill-opacity="{0.08 + 0.06 * i:.2f}" '
+                f'stroke="#e6f8ff" stroke-opacity="0.8" stroke-width="4" stroke-dasharray="16 12"/>\n')
+        body = crystal.format(a=a, g=g)
+        defs_end = body.index("</defs>") + len("</defs>")
+        body = body[:defs_end] + "\n" + ring + '  <g transform="translate(75 80)">' + body[defs_end:] + "  </g>\n"
+        write(f"Items/freeze_idle_{i}", 300, 300, body,
+              f"The freeze under the finger, frame {i}: an ice crystal breathing cold inside the ring it will freeze.")
     for i in range(5):
         t = i / 4.0
         r = 60 + 88 * t

@@ -11,7 +11,9 @@ Sprites (assets/Sprites/…, names without .svg):
   menu/…                        the radial menu: frame, ring, icons, tags, board, stat pictures
   points/…                      build pads, work effects, progress bar, range circle;
                                 controllers Animations/point_regular, point_main, point_effect
-  Bullets/…                     projectiles
+  Bullets/…                     projectiles, the autobot's bots and the spike trap;
+                                controllers Animations/mine_bot, driller, spike_trap, sentinel
+  Towers/phoenix_…, flag_…      the phoenix and the rally flag; controllers phoenix, flag
 
 100 px of art is one world unit. Towers and figures stand on their pivot (data-pivot: the middle
 of the shadow, at the foot); pads pivot on the middle of their top, icons and bullets on the centre.
@@ -27,7 +29,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from enemy_kit.pen import translate  # noqa: E402
-from tower_kit import anims, archer, artillery, bullets, icons, lightning, liquid, mains, menu, points  # noqa: E402
+from tower_kit import anims, archer, artillery, bots, bullets, icons, lightning, liquid, mains, menu, points  # noqa: E402
 from tower_kit.figures import FEET, FIG_H, FIG_W, STYLES, draw_figure  # noqa: E402
 from tower_kit.frame import tower_pen  # noqa: E402
 from tower_kit.ink import TPen  # noqa: E402
@@ -185,6 +187,13 @@ def write_bullets(w):
         w.sprite('Bullets/' + name, make())
 
 
+def write_bots(w):
+    for name, make in bots.SPRITES.items():
+        w.sprite(name, make())
+    for name in bots.CONTROLLERS:
+        w.anim(name, bots.controller(name))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--assets', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
@@ -196,6 +205,7 @@ def main():
     write_menu(w)
     write_points(w)
     write_bullets(w)
+    write_bots(w)
     print('wrote %d sprites' % w.count)
 
 

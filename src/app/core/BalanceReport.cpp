@@ -22,6 +22,9 @@ constexpr int kMissions = 10;
 const char* const kKindNames[8] = {"archer",  "liquid",  "lightning", "artillery",
                                    "phoenix", "alchemy", "thunder",   "autobot"};
 
+const char* const kSourceNames[11] = {"archer",  "liquid",  "lightning", "artillery", "phoenix", "alchemy",
+                                      "thunder", "autobot", "meteors",   "freeze",    "unnamed"};
+
 struct Row {
     std::string order;
     std::vector<MissionResult> runs;  // one per seed
@@ -56,21 +59,23 @@ std::string Spent(const std::vector<MissionResult>& runs) {
 }
 
 std::string Shares(const std::vector<MissionResult>& runs) {
-    std::array<double, 9> d{};
+    std::array<double, 11> d{};
     for (const MissionResult& r : runs) {
         for (size_t k = 0; k < 8; ++k)
             d[k] += r.damage[k];
-        d[8] += r.unnamedDamage;
+        d[8] += r.itemDamage[0];
+        d[9] += r.itemDamage[1];
+        d[10] += r.unnamedDamage;
     }
     double total = 0;
     for (double v : d)
         total += v;
     if (total <= 0) return "—";
     std::string s;
-    for (size_t k = 0; k < 9; ++k) {
+    for (size_t k = 0; k < d.size(); ++k) {
         if (d[k] <= 0) continue;
         if (!s.empty()) s += ", ";
-        s += fmt::format("{} {:.0f} %", k < 8 ? kKindNames[k] : "unnamed", 100 * d[k] / total);
+        s += fmt::format("{} {:.0f} %", kSourceNames[k], 100 * d[k] / total);
     }
     return s;
 }

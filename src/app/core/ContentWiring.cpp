@@ -2,12 +2,14 @@
 
 #include "app/core/AudioDump.h"
 #include "app/core/BattleDump.h"
+#include "app/core/BotDump.h"
 #include "app/core/ContentCheck.h"
 #include "app/core/Game.h"
 #include "app/core/MenuDump.h"
 #include "app/core/MetaDump.h"
 #include "app/core/ScriptRunner.h"
 #include "content/Content.h"
+#include "data/TableReadStatus.h"
 #include "engine/ui/WidgetFinder.h"
 
 #include <ostream>
@@ -22,9 +24,11 @@ void InstallContent() {
         [](const Options& o) {
             if (o.mission) content::PrepareMission(*o.mission - 1);
         },
+        [] { return Data::TableReadStatus::Instance().Failure().value_or(std::string()); },
     });
     RegisterBattleDump();
     RegisterMenuDump();
+    RegisterBotDump();
     RegisterMetaDump();
     RegisterAudioDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });

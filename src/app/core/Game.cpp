@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/core/Platform.h"
+#include "app/core/ProcessClock.h"
 #include "app/core/ScriptRunner.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "foundation/Constant.h"
 
 namespace app {
 namespace {
@@ -24,7 +26,27 @@ void Game::SetContent(Content content) {
     ContentSlot() = std::move(content);
 }
 
-Game::Game(Platform& platform, Options options) : platform_(platform), options_(std::move(options)) {}
+Game::Game(Platform& platform, Options options) : platform_(platform), options_(std::move(options)) {
+    if (options_.stats) stats_ = std::make_unique<FrameStats>();
+}
+
+void Game::BeginFrame() {
+    if (!stats_) return;
+    frameStartMs_ = MsSinceProcessStart();
+    frameStartTick_ = engine::Time::frameCount;
+    menuAtFrameStart_ = engine::World::Get().CurrentScene() == Constant::SceneName::MainMenu;
+}
+
+void Game::EndFrame() {
+    if (!stats_) return;
+    const double now = MsSinceProcessStart();
+    stats_->AddFrame(now - frameStartMs_);
+    // The menu takes taps once a tick has run in it (its buttons are wired at their start) and
+    // the player can see it: the end of the first such frame.
+    if (menuAtFrameStart_ && engine::Time::frameCount > frameStartTick_ &&
+        engine::World::Get().CurrentScene() == Constant::SceneName::MainMenu)
+        stats_->MarkMenuInteractive(now);
+}
 
 void Game::Tick() {
     engine::World::Get().Tick();
@@ -40,6 +62,12 @@ bool Game::Boot() {
     // The objects that live for the whole run start before any scene, whichever scene opens.
     if (c.boot) c.boot(options_);
     engine::World::Get().RunStartPass();
+    if (c.bootFailure) {
+        if (std::string why = c.bootFailure(); !why.empty()) {
+            engine::Log::Errorf("cannot start: {}", why);
+            return false;
+        }
+    }
     std::string first = c.firstScene ? c.firstScene(options_) : std::string{};
     if (options_.scene) first = *options_.scene;
     if (first.empty() || !engine::World::Get().HasScene(first)) {
@@ -52,16 +80,20 @@ bool Game::Boot() {
 }
 
 int Game::Run(std::ostream& out) {
-    if (!options_.script.empty()) return RunScript(out);
-    if (!platform_.Windowed()) return RunHeadless();
-    return RunWindowed();
+    const int status = !options_.script.empty() ? RunScript(out)
+                       : !platform_.Windowed()  ? RunHeadless()
+                                                : RunWindowed();
+    if (stats_) stats_->Print(out);
+    return status;
 }
 
 int Game::RunHeadless() {
     int ticks = options_.ticks < 0 ? 600 : options_.ticks;
     for (int i = 0; i < ticks; ++i) {
         if (!platform_.PumpEvents()) break;
+        BeginFrame();
         Tick();
+        EndFrame();
     }
     engine::World::Get().BroadcastQuit();
     return 0;
@@ -74,6 +106,7 @@ int Game::RunWindowed() {
     double last = platform_.NowSeconds();
     double owed = 0;
     while (platform_.PumpEvents()) {
+        BeginFrame();
         double now = platform_.NowSeconds();
         owed += now - last;
         last = now;
@@ -87,6 +120,7 @@ int Game::RunWindowed() {
         }
         if (n >= most) owed = 0;
         platform_.Render();
+        EndFrame();
         platform_.WaitFrame();
     }
     engine::World::Get().BroadcastQuit();
@@ -104,8 +138,10 @@ int Game::RunScript(std::ostream& out) {
     ScriptRunner runner(
         platform_,
         [this] {
+            BeginFrame();
             Tick();
             if (platform_.Windowed()) platform_.Render();
+            EndFrame();
         },
         out);
     int status = runner.Run(script);

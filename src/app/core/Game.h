@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/core/FrameStats.h"
 #include "app/core/Options.h"
 
 namespace app {
@@ -21,6 +23,8 @@ public:
         std::function<void(const Options&)> boot;
         std::function<std::string(const Options&)> firstScene;
         std::function<void(const Options&)> beforeFirstScene;  // e.g. --mission sets the running mission
+        // After the boot objects started: why the game cannot be played (empty when it can).
+        std::function<std::string()> bootFailure;
     };
     static void SetContent(Content content);
 
@@ -36,9 +40,16 @@ private:
     int RunWindowed();
     int RunHeadless();
     int RunScript(std::ostream& out);
+    // Time one loop step (its ticks and its drawing, not the wait for the next frame) for --stats.
+    void BeginFrame();
+    void EndFrame();
 
     Platform& platform_;
     Options options_;
+    std::unique_ptr<FrameStats> stats_;  // only with --stats
+    double frameStartMs_ = 0;
+    uint64_t frameStartTick_ = 0;
+    bool menuAtFrameStart_ = false;
 };
 
 }  // namespace app

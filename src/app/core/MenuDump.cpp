@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "towers/ActionDescription.h"
+#include "towers/AutobotTower.h"
 #include "towers/BaseTower.h"
+#include "towers/MainTower.h"
 #include "towers/MainTowerFunction.h"
 #include "towers/TowerButton.h"
 #include "towers/TowerOption.h"
@@ -17,6 +19,29 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 namespace T = Unit::Tower;
+
+// A value the main towers report as -1 when their kind has none.
+Json OrNull(int v, bool flag) {
+    if (v < 0) return {};
+    return flag ? Json(v != 0) : Json(v);
+}
+
+void AddMainTowerState(Json& j, const T::BaseTower* tower) {
+    const auto* main = dynamic_cast<const T::MainTower*>(tower);
+    j["mode"] = main ? OrNull(main->ModeInForce(), false) : Json();
+    j["auto"] = main ? OrNull(main->AutoCastState(), true) : Json();
+    j["skillReady"] = main ? OrNull(main->SkillReadyState(), true) : Json();
+    if (const auto* bot = dynamic_cast<const T::AutobotTower*>(tower)) {
+        const T::Flag* flag = bot->flag.Get();
+        Json f;
+        f["shown"] = flag && flag->go().activeInHierarchy();
+        const engine::Vec3 p = flag ? flag->go().Position() : engine::Vec3{};
+        f["x"] = p.x;
+        f["y"] = p.y;
+        j["flag"] = f;
+        j["sentinels"] = bot->myBot.size();
+    }
+}
 
 Json Towers() {
     std::vector<T::TowerPointController*> points;
@@ -32,6 +57,7 @@ Json Towers() {
         j["level"] = tower->level;
         j["branch"] = tower->branch;
         j["live"] = tower->canAttack;
+        AddMainTowerState(j, tower);
         list.push_back(std::move(j));
     }
     return list;

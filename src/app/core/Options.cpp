@@ -54,6 +54,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.checkContent = true;
         } else if (a == "-q" || a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "-r" || a == "--resolution") {
             if (!value(v)) break;
             size_t x = v.find_first_of("xX");
@@ -144,6 +146,8 @@ std::string HelpText() {
            "      --balance-report FILE  let the reference player play every mission (or --mission N)\n"
            "                          with every build order and write the results to FILE\n"
            "      --seeds N           seeds per build order for --balance-report (default 3)\n"
+           "      --stats             at exit, print frame times and the time to the menu, a line "
+           "each\n"
            "  -q, --quiet             keep information lines off the console\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n";

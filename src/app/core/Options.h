@@ -33,6 +33,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool quiet = false;
+    bool stats = false;  // print frame-time and start-up figures at exit
 };
 
 struct ParseResult {

@@ -178,19 +178,26 @@ void ReferencePlayer::ReadField() {
 }
 
 bool ReferencePlayer::Show(const std::string& objectName) {
+    const engine::GameObject* o = engine::World::Get().FindByName(objectName);
+    if (!o) return false;
+    const engine::Vec3 p = o->Position();
+    return ShowPoint(p.x, p.y, kMarginX);
+}
+
+bool ReferencePlayer::ShowPoint(float x, float y, float margin) {
     for (int attempt = 0; attempt < 6; ++attempt) {
-        const engine::GameObject* o = engine::World::Get().FindByName(objectName);
         const engine::Camera* cam = engine::Camera::main();
-        if (!o || !cam) return false;
-        const engine::Vec2 p = cam->WorldToScreenPoint(o->Position());
+        if (!cam) return false;
+        const engine::Vec2 p = cam->WorldToScreenPoint({x, y, 0});
         const float w = static_cast<float>(engine::Screen::width),
                     h = static_cast<float>(engine::Screen::height);
         // Ideally well inside; near the map's edge the camera stops first, and a point nearer the
         // screen's edge still takes a tap once panning has done what it can.
-        const float mx = attempt < 3 ? kMarginX : kEdgeMargin, my = attempt < 3 ? kMarginY : kEdgeMargin;
+        const float mx = attempt < 3 ? margin : kEdgeMargin;
+        const float my = attempt < 3 ? std::min(margin, kMarginY) : kEdgeMargin;
         if (p.x >= mx && p.x <= w - mx && p.y >= my && p.y <= h - my) return true;
         if (attempt >= 3) return false;
-        // Drag the field so the object comes towards the middle, a hand's sweep at a time.
+        // Drag the field so the point comes towards the middle, a hand's sweep at a time.
         const float cx = w / 2, cy = h / 2;
         const float dx = std::clamp(cx - p.x, -600.0f, 600.0f), dy = std::clamp(cy - p.y, -300.0f, 300.0f);
         std::string s = "press " + Fmt(cx - dx / 2) + " " + Fmt(cy - dy / 2) + "\n";
@@ -350,6 +357,14 @@ void ReferencePlayer::MaybeCallEarly() {
     healthAtWaveStart_ = Val(At(view_, "mission"), "health", 0);
 }
 
+bool ReferencePlayer::PopupOpen(const std::string& name) const {
+    const Json& popups = At(view_, "popups");
+    if (!popups.is_array()) return false;
+    for (const Json& p : popups)
+        if (p.is_string() && p.get<std::string>() == name) return true;
+    return false;
+}
+
 void ReferencePlayer::MaybeUseItem() {
     // A threat: several enemies closing on a gate, or one with a lot of health left there.
     const Json& enemies = At(view_, "enemies");
@@ -370,7 +385,7 @@ void ReferencePlayer::MaybeUseItem() {
     }
     if (near == 0 || (near < 3 && health < kThreatHealth)) return;
     const int wave = Val(At(view_, "mission"), "wave", -1);
-    const Json& stocks = At(At(view_, "player"), "items");
+    const Json stocks = At(At(view_, "player"), "items");  // a copy: every action looks again
     // The freeze first (it holds everything near the gate), the meteors when the freeze is spent
     // or already used this wave.
     for (int item : {1, 0}) {
@@ -378,13 +393,18 @@ void ReferencePlayer::MaybeUseItem() {
         if (itemUnusable_[i] || itemWave_[i] == wave) continue;
         if (Count(stocks, i) <= 0) continue;
         const float x = static_cast<float>(sumX / near), y = static_cast<float>(sumY / near);
+        CloseMenu();
+        if (!ShowPoint(x, y, kEdgeMargin)) return;
         const engine::Camera* cam = engine::Camera::main();
         if (!cam) return;
-        CloseMenu();
         const engine::Vec2 p = cam->WorldToScreenPoint({x, y, 0});
         const int before = Count(stocks, i);
-        const bool ok = Act("tap-name itemBtn" + std::to_string(item) + "\nticks 1\npress " + Fmt(p.x) + " " +
-                            Fmt(p.y) + "\nticks 1\nrelease\nticks 2\n");
+        // The item bar's bag opens the slots; a slot chosen, a touch on the field drops the item.
+        bool ok = true;
+        if (!PopupOpen("moreItem")) ok = Act("tap-name buttonMoreItem\nwait 0.3\n");
+        ok = ok && Act("tap-name moreItem/itemBtn" + std::to_string(item) + "\nticks 1\npress " + Fmt(p.x) +
+                       " " + Fmt(p.y) + "\nticks 1\nrelease\nticks 2\n");
+        if (PopupOpen("moreItem")) Act("tap-name buttonMoreItem\nwait 0.3\n");
         const Json& after = At(At(view_, "player"), "items");
         if (!ok || Count(after, i) >= before) {
             itemUnusable_[i] = true;  // padlocked here, or no item bar: not tried again
@@ -480,7 +500,8 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
         result_.damage[k] = totals[static_cast<size_t>(G::Tower)][k];
         result_.damage[4 + k] = totals[static_cast<size_t>(G::MainTower)][k];
     }
-    result_.unnamedDamage = Gameplay::DamageLedger::Total();
+    result_.itemDamage = {totals[static_cast<size_t>(G::Item)][0], totals[static_cast<size_t>(G::Item)][1]};
+    result_.unnamedDamage = Gameplay::DamageLedger::Total() - result_.itemDamage[0] - result_.itemDamage[1];
     for (double d : result_.damage)
         result_.unnamedDamage -= d;
     return result_;

@@ -46,9 +46,10 @@ struct MissionResult {
     std::vector<int> healthAtWave;  // health as each wave began
     int earlyCalls = 0;
     int itemsUsed = 0;
-    std::array<int, 8> spent{};      // gold spent: kinds 0-3, then main towers 0-3
-    std::array<double, 8> damage{};  // health taken off enemies by the same eight
-    double unnamedDamage = 0;        // by sources the hit code did not name (items included)
+    std::array<int, 8> spent{};          // gold spent: kinds 0-3, then main towers 0-3
+    std::array<double, 8> damage{};      // health taken off enemies by the same eight
+    std::array<double, 2> itemDamage{};  // by the meteor shower and the freeze
+    double unnamedDamage = 0;            // by sources the hit code did not name
 };
 
 // The reference player: plays the battle that is open through the automation commands a script
@@ -79,7 +80,9 @@ private:
     };
     bool Act(const std::string& script);
     void ReadField();
+    // Pans until the object (or world point) stands at least `margin` pixels inside the screen.
     bool Show(const std::string& objectName);
+    bool ShowPoint(float x, float y, float margin);
     void CloseMenu();
     // One step of the plan; false while it has to wait (gold, a build in progress).
     bool TryStep(const std::array<int, 2>& step);
@@ -88,6 +91,7 @@ private:
     bool UpgradeAt(size_t slot, int level);
     void MaybeCallEarly();
     void MaybeUseItem();
+    bool PopupOpen(const std::string& name) const;
 
     Hands hands_;
     BuildOrder order_;

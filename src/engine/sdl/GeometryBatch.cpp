@@ -109,6 +109,17 @@ void GeometryBatch::AddQuad(SDL_FPoint c, float hw, float hh, SDL_Color color) {
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void GeometryBatch::AddSprite(const SDL_FPoint (&corners)[4], SDL_Color color, bool flipX, bool flipY) {
+    const int base = static_cast<int>(vertices_.size());
+    const float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+    const float v0 = flipY ? 1.0f : 0.0f, v1 = 1 - v0;
+    AddVertex(corners[0], color, u0, v0);
+    AddVertex(corners[1], color, u1, v0);
+    AddVertex(corners[2], color, u1, v1);
+    AddVertex(corners[3], color, u0, v1);
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
 void GeometryBatch::Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
     if (!indices_.empty()) {
         SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()),

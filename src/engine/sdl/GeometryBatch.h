@@ -30,6 +30,10 @@ public:
     // An axis-aligned quad centred on `centre`, with the whole texture on it.
     void AddQuad(SDL_FPoint centre, float halfWidth, float halfHeight, SDL_Color color);
 
+    // A quad of any shape (a turned sprite): corners in the order top-left, top-right,
+    // bottom-right, bottom-left of the texture, which is mirrored when asked.
+    void AddSprite(const SDL_FPoint (&corners)[4], SDL_Color color, bool flipX, bool flipY);
+
     // Draws what was added (with `texture`, or plain colours when null) and clears the batch.
     void Draw(SDL_Renderer* renderer, SDL_Texture* texture);
 

@@ -28,6 +28,21 @@ SDL_Texture* TextureFrom(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Scale
     return t;
 }
 
+// Whether no pixel lets what is under it show through. Most sprites answer at their first corner.
+bool AllOpaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : SpriteCache(renderer, Limits{}) {}
@@ -111,8 +126,9 @@ const SpriteImage& SpriteCache::Get(std::string_view name, float scale) {
     if (!use && (budget_ > 0 || e.variants.empty())) {
         --budget_;
         size_t pixels = 0;
-        if (SDL_Texture* t = Rasterise(name, e, step, &pixels)) {
-            e.variants.push_back(Variant{step, t, pixels, frame_});
+        bool opaque = false;
+        if (SDL_Texture* t = Rasterise(name, e, step, &pixels, &opaque)) {
+            e.variants.push_back(Variant{step, t, pixels, frame_, opaque});
             ++textureCount_;
             pixelCount_ += pixels;
             EvictIfFull();
@@ -133,10 +149,11 @@ const SpriteImage& SpriteCache::Get(std::string_view name, float scale) {
     }
     use->lastUsed = frame_;
     e.image.texture = use->texture;
+    e.image.opaque = use->opaque;
     return e.image;
 }
 
-SDL_Texture* SpriteCache::Rasterise(std::string_view name, Entry& e, int step, size_t* pixels) {
+SDL_Texture* SpriteCache::Rasterise(std::string_view name, Entry& e, int step, size_t* pixels, bool* opaque) {
     SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), static_cast<int>(e.bytes.size()));
     SDL_Surface* surface = nullptr;
     if (e.svg) {
@@ -148,7 +165,14 @@ SDL_Texture* SpriteCache::Rasterise(std::string_view name, Entry& e, int step, s
             w = std::floor(w * fit);
             h = std::floor(h * fit);
         }
-        surface = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(w)), std::max(1, static_cast<int>(h)));
+        const int iw = std::max(1, static_cast<int>(w)), ih = std::max(1, static_cast<int>(h));
+        const bool keep =
+            disk_.Enabled() && static_cast<size_t>(iw) * static_cast<size_t>(ih) >= RasterCache::kMinPixels;
+        if (keep) surface = disk_.Load(e.bytes, iw, ih);
+        if (!surface) {
+            surface = IMG_LoadSizedSVG_RW(rw, iw, ih);
+            if (surface && keep) disk_.Store(e.bytes, surface);
+        }
     } else {
         surface = IMG_LoadPNG_RW(rw);
     }
@@ -158,6 +182,7 @@ SDL_Texture* SpriteCache::Rasterise(std::string_view name, Entry& e, int step, s
         return nullptr;
     }
     *pixels = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h);
+    *opaque = AllOpaque(surface);
     SDL_Texture* t = TextureFrom(renderer_, surface, SDL_ScaleModeLinear);
     SDL_FreeSurface(surface);
     if (!t) Log::Errorf("Sprite \"{}\" could not be made a texture: {}", name, SDL_GetError());

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/sdl/RasterCache.h"
 
 namespace engine::sdl {
 
@@ -18,6 +20,7 @@ struct SpriteImage {
     Vec2 artSize;  // the art's own size in pixels; 100 art pixels make one world unit
     Vec2 pivot;    // the point on the object's position, fractions from the top-left
     bool placeholder = false;
+    bool opaque = false;  // every pixel of the texture fully covers: drawn without blending when untinted
 };
 
 // Textures of the sprites under assets/Sprites, rasterised from their SVGs at about the size they
@@ -26,7 +29,8 @@ struct SpriteImage {
 // step). When a new step is needed and this frame's rasterising budget is spent, the nearest
 // cached step stands in until a later frame. Least recently used textures go when the cache
 // holds too many or too many pixels. PNG sprites keep their own size. A missing or unreadable
-// sprite is logged once and drawn as a magenta checker of one world unit.
+// sprite is logged once and drawn as a magenta checker of one world unit. With a disk cache, large
+// pictures are kept between runs.
 class SpriteCache {
 public:
     struct Limits {
@@ -50,6 +54,8 @@ public:
     const SpriteImage& Info(std::string_view name);
     // A white dot that fades to clear at its rim, for particles without a sprite.
     SDL_Texture* SoftDot();
+    // Keeps the pictures of large SVGs in `folder` (see RasterCache), so a later run loads them.
+    void UseDiskCache(std::filesystem::path folder) { disk_ = RasterCache(std::move(folder)); }
     // Drops every texture (and forgets what was missing, so fixed files load again).
     void Clear();
 
@@ -67,6 +73,7 @@ private:
         SDL_Texture* texture = nullptr;
         size_t pixels = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;
     };
     struct Entry {
         bool loaded = false;
@@ -81,12 +88,13 @@ private:
     };
 
     Entry& Load(std::string_view name);
-    SDL_Texture* Rasterise(std::string_view name, Entry& e, int step, size_t* pixels);
+    SDL_Texture* Rasterise(std::string_view name, Entry& e, int step, size_t* pixels, bool* opaque);
     SDL_Texture* Placeholder();
     void EvictIfFull();
 
     SDL_Renderer* renderer_;
     Limits limits_;
+    RasterCache disk_;
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
     SDL_Texture* placeholder_ = nullptr;
     SDL_Texture* softDot_ = nullptr;

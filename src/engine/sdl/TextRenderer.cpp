@@ -1,6 +1,7 @@
 #include "engine/sdl/TextRenderer.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/Log.h"
 
@@ -53,6 +54,13 @@ std::vector<Word> SplitWords(const std::vector<ui::TextRun>& runs) {
 
 }  // namespace
 
+Color TextRenderer::RunColor(const ui::Text& text, size_t run, Color tint) {
+    const auto& runs = text.Runs();
+    const auto& c = run < runs.size() ? runs[run].color : std::nullopt;
+    const Color own = c ? Color(c->r, c->g, c->b, c->a * text.color.a) : text.color;
+    return Mul(own, tint);
+}
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
@@ -85,18 +93,24 @@ TTF_Font* TextRenderer::Font(bool bold, int pixelSize) {
     return f;
 }
 
+const std::string& TextRenderer::Key(std::string_view s, bool bold, int pixelSize) {
+    key_.clear();
+    fmt::format_to(std::back_inserter(key_), "{}{}|{}", bold ? 'b' : 'r', pixelSize, s);
+    return key_;
+}
+
 float TextRenderer::Width(std::string_view s, bool bold, int pixelSize) {
-    std::string key = fmt::format("{}{}|{}", bold ? 'b' : 'r', pixelSize, s);
+    const std::string& key = Key(s, bold, pixelSize);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     int w = 0, h = 0;
     if (TTF_Font* f = Font(bold, pixelSize)) TTF_SizeUTF8(f, key.c_str() + (key.size() - s.size()), &w, &h);
     if (widths_.size() > 4096) widths_.clear();  // plenty for a screen's labels; cheap to refill
-    widths_.emplace(std::move(key), static_cast<float>(w));
+    widths_.emplace(key, static_cast<float>(w));
     return static_cast<float>(w);
 }
 
 const TextRenderer::Glyphs* TextRenderer::Render(const std::string& s, bool bold, int pixelSize) {
-    std::string key = fmt::format("{}{}|{}", bold ? 'b' : 'r', pixelSize, s);
+    const std::string& key = Key(s, bold, pixelSize);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -114,7 +128,7 @@ const TextRenderer::Glyphs* TextRenderer::Render(const std::string& s, bool bold
     if (!g.texture) return nullptr;
     SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(g.texture, SDL_ScaleModeLinear);
-    return &textures_.emplace(std::move(key), g).first->second;
+    return &textures_.emplace(key, g).first->second;
 }
 
 TextRenderer::Layout TextRenderer::LayOut(const ui::Text& text, int pixelSize, float maxWidth, Color tint) {
@@ -126,11 +140,7 @@ TextRenderer::Layout TextRenderer::LayOut(const ui::Text& text, int pixelSize, f
 
     const auto& runs = text.Runs();
     auto boldOf = [&](size_t run) { return baseBold || runs[run].bold; };
-    auto colorOf = [&](size_t run) {
-        const auto& c = runs[run].color;
-        const Color own = c ? Color(c->r, c->g, c->b, c->a * text.color.a) : text.color;
-        return Mul(own, tint);
-    };
+    auto colorOf = [&](size_t run) { return RunColor(text, run, tint); };
 
     // Break into lines of pieces: greedy, at spaces; spaces at a wrap are dropped.
     std::vector<Word> words = SplitWords(runs);
@@ -172,12 +182,13 @@ TextRenderer::Layout TextRenderer::LayOut(const ui::Text& text, int pixelSize, f
         line.y = static_cast<float>(i) * out.lineHeight;
         for (const Piece& p : lines[i]) {
             const bool bold = boldOf(p.run);
-            const Color color = colorOf(p.run);
+            // Runs of the same own colour (or none) share their colour whatever the text's and the
+            // tint become, so a layout stays right while either fades.
             if (!line.segments.empty() && line.segments.back().bold == bold &&
-                line.segments.back().color == color) {
+                runs[line.segments.back().run].color == runs[p.run].color) {
                 line.segments.back().text += p.text;
             } else {
-                line.segments.push_back({std::string(p.text), color, bold, 0, 0});
+                line.segments.push_back({std::string(p.text), colorOf(p.run), bold, 0, 0, p.run});
             }
         }
         for (Segment& s : line.segments) {
@@ -196,7 +207,7 @@ void TextRenderer::Draw(const ui::Text& text, const Rect& rect, float pixelsPerU
                         const ui::UiTransform& post) {
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
     if (pixelSize < 1 || text.text.empty()) return;
-    const Layout layout = LayOut(text, pixelSize, rect.w, tint);
+    const Layout& layout = LayOutCached(text, pixelSize, rect.w, tint);
     const int a = static_cast<int>(text.alignment);
     const int column = a % 3, row = a / 3;  // left/centre/right, top/middle/bottom
     const float top = row == 0   ? rect.y
@@ -213,15 +224,44 @@ void TextRenderer::Draw(const ui::Text& text, const Rect& rect, float pixelsPerU
             const Vec2 p1 = post.Apply({std::round(left + s.x) + g->w, std::round(top + line.y) + g->h});
             const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
                                 std::abs(p1.y - p0.y)};
-            SDL_SetTextureColorMod(g->texture, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
-            SDL_SetTextureAlphaMod(g->texture, Byte(s.color.a));
+            const Color color = RunColor(text, s.run, tint);  // now: the layout may be older
+            SDL_SetTextureColorMod(g->texture, Byte(color.r), Byte(color.g), Byte(color.b));
+            SDL_SetTextureAlphaMod(g->texture, Byte(color.a));
             SDL_RenderCopyF(renderer_, g->texture, nullptr, &dst);
         }
     }
 }
 
+const TextRenderer::Layout& TextRenderer::LayOutCached(const ui::Text& text, int pixelSize, float maxWidth,
+                                                       Color tint) {
+    CachedLayout& c = layouts_[&text];
+    c.lastUsed = frame_;
+    // Without wrapping the width does not matter (a widget resizing need not lay out again).
+    const float width = text.wrap ? maxWidth : 0;
+    // Colours are not part of it: they are applied as the text is drawn.
+    const bool same = c.pixelSize == pixelSize && c.maxWidth == width && c.style == text.fontStyle &&
+                      c.wrap == text.wrap && c.rich == text.richText && c.lineSpacing == text.lineSpacing &&
+                      c.text == text.text;
+    if (!same) {
+        c.layout = LayOut(text, pixelSize, maxWidth, tint);
+        c.text = text.text;
+        c.pixelSize = pixelSize;
+        c.maxWidth = width;
+        c.style = text.fontStyle;
+        c.wrap = text.wrap;
+        c.rich = text.richText;
+        c.lineSpacing = text.lineSpacing;
+    }
+    return c.layout;
+}
+
 void TextRenderer::EndFrame() {
     ++frame_;
+    // Texts not drawn for a while (gone, or on a closed popup) give their layouts back.
+    if (frame_ % kKeepFrames == 0) {
+        std::erase_if(layouts_,
+                      [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    }
     if (textures_.size() <= kCacheSoftLimit) return;
     std::erase_if(textures_, [&](auto& entry) {
         if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;

@@ -31,23 +31,31 @@ Vec2 PieEdge(float degrees) {
 }
 
 // The outline of a Radial360 fill in the unit square [-1, 1]², centre first: a fan from the centre
-// through the start edge, the corners passed and the end edge is exact with straight sides.
-std::vector<Vec2> PieOutline(int origin, bool clockwise, float amount) {
+// through the start edge, the corners passed and the end edge is exact with straight sides. At
+// most 7 points (centre, start, four corners, end); returns how many.
+int PieOutline(int origin, bool clockwise, float amount, std::array<Vec2, 7>& out) {
     constexpr std::array<float, 4> kStart{-90, 0, 90, 180};  // bottom, right, top, left
     const float start = kStart[static_cast<size_t>(std::clamp(origin, 0, 3))];
     const float dir = clockwise ? -1.0f : 1.0f;
     const float sweep = amount * 360.0f;
-    std::vector<float> rel;
+    std::array<float, 4> rel{};
+    int corners = 0;
     for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
         const float r = std::fmod(dir * (corner - start) + 720.0f, 360.0f);
-        if (r > 0 && r < sweep) rel.push_back(r);
+        if (!(r > 0 && r < sweep)) continue;
+        // Kept in order as they come (four at most).
+        int at = corners++;
+        for (; at > 0 && rel[static_cast<size_t>(at - 1)] > r; --at)
+            rel[static_cast<size_t>(at)] = rel[static_cast<size_t>(at - 1)];
+        rel[static_cast<size_t>(at)] = r;
     }
-    std::sort(rel.begin(), rel.end());
-    std::vector<Vec2> out{{0, 0}, PieEdge(start)};
-    for (float r : rel)
-        out.push_back(PieEdge(start + dir * r));
-    out.push_back(PieEdge(start + dir * sweep));
-    return out;
+    int n = 0;
+    out[static_cast<size_t>(n++)] = {0, 0};
+    out[static_cast<size_t>(n++)] = PieEdge(start);
+    for (int i = 0; i < corners; ++i)
+        out[static_cast<size_t>(n++)] = PieEdge(start + dir * rel[static_cast<size_t>(i)]);
+    out[static_cast<size_t>(n++)] = PieEdge(start + dir * sweep);
+    return n;
 }
 
 }  // namespace
@@ -61,9 +69,8 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, SpriteCache* sprites)
 UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::DrawOverlays() {
-    std::vector<ui::Canvas*> canvases;
-    ui::Canvas::ActiveRoots(ui::RenderMode::ScreenOverlay, canvases);
-    for (const ui::Canvas* c : canvases)
+    ui::Canvas::ActiveRoots(ui::RenderMode::ScreenOverlay, canvases_);
+    for (const ui::Canvas* c : canvases_)
         DrawCanvas(*c);
     text_.EndFrame();
     if (ownSprites_) ownSprites_->BeginFrame();
@@ -134,11 +141,15 @@ void UiRenderer::DrawImage(const ui::Image& image, const ui::UiLayout& layout, c
     if (size.x == 0 || size.y == 0) return;
 
     // The shape in local units, as a fan from its first point.
-    std::vector<Vec2> shape;
+    std::array<Vec2, 7> shape{};
+    int points = 0;
     if (amount < 1 && image.fillMethod == ui::FillMethod::Radial360) {
         const Vec2 centre = (mn + mx) * 0.5f, half = size * 0.5f;
-        for (Vec2 q : PieOutline(image.fillOrigin, image.fillClockwise, amount))
-            shape.push_back({centre.x + q.x * half.x, centre.y + q.y * half.y});
+        points = PieOutline(image.fillOrigin, image.fillClockwise, amount, shape);
+        for (int i = 0; i < points; ++i) {
+            Vec2& q = shape[static_cast<size_t>(i)];
+            q = {centre.x + q.x * half.x, centre.y + q.y * half.y};
+        }
     } else {
         Vec2 a = mn, b = mx;
         if (amount < 1 && image.fillMethod == ui::FillMethod::Horizontal) {
@@ -152,22 +163,26 @@ void UiRenderer::DrawImage(const ui::Image& image, const ui::UiLayout& layout, c
             else
                 a.y = b.y - size.y * amount;
         }
-        shape = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+        shape = {Vec2{a.x, a.y}, Vec2{b.x, a.y}, Vec2{b.x, b.y}, Vec2{a.x, b.y}};
+        points = 4;
     }
 
     const SDL_Color vc{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(shape.size());
-    for (Vec2 p : shape) {
+    std::array<SDL_Vertex, 7> vertices{};
+    for (int i = 0; i < points; ++i) {
+        const Vec2 p = shape[static_cast<size_t>(i)];
         const Vec2 s = toScreen.Apply(p);
         // Texture v runs down while local y runs up.
-        vertices.push_back({{s.x, s.y}, vc, {(p.x - mn.x) / size.x, (mx.y - p.y) / size.y}});
+        vertices[static_cast<size_t>(i)] = {{s.x, s.y}, vc, {(p.x - mn.x) / size.x, (mx.y - p.y) / size.y}};
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
-        indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    std::array<int, 15> indices{};
+    int count = 0;
+    for (int i = 1; i + 1 < points; ++i) {
+        indices[static_cast<size_t>(count++)] = 0;
+        indices[static_cast<size_t>(count++)] = i;
+        indices[static_cast<size_t>(count++)] = i + 1;
+    }
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), points, indices.data(), count);
 }
 
 }  // namespace engine::sdl

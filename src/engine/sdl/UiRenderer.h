@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/sdl/TextRenderer.h"
@@ -57,6 +58,7 @@ private:
     TextRenderer text_;
     std::unique_ptr<SpriteCache> ownSprites_;
     SpriteCache* sprites_;
+    std::vector<ui::Canvas*> canvases_;  // kept between frames
 };
 
 }  // namespace engine::sdl

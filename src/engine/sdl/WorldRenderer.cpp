@@ -68,32 +68,32 @@ void WorldRenderer::Collect() {
     items_.clear();
     World& world = World::Get();
     spriteList_.clear();
-    world.FindObjectsOfType(spriteList_);
+    world.CollectEnabled(spriteList_);
     for (SpriteRenderer* s : spriteList_) {
         if (s->enabled() && s->visible && !s->sprite.empty() && s->color.a > 0)
             Add(s->sortingLayer, s->sortingOrder, s->go().Position().z, s->CreationId(), Kind::Sprite, s);
     }
     lineList_.clear();
-    world.FindObjectsOfType(lineList_);
+    world.CollectEnabled(lineList_);
     for (LineRenderer* l : lineList_) {
         if (l->enabled() && l->positionCount() >= 2)
             Add(l->sortingLayer, l->sortingOrder, l->go().Position().z, l->CreationId(), Kind::Line, l);
     }
     trailList_.clear();
-    world.FindObjectsOfType(trailList_);
+    world.CollectEnabled(trailList_);
     for (TrailRenderer* t : trailList_) {
         if (t->enabled() && t->PointCount() > 0)
             Add(t->sortingLayer, t->sortingOrder, t->go().Position().z, t->CreationId(), Kind::Trail, t);
     }
     emitterList_.clear();
-    world.FindObjectsOfType(emitterList_);
+    world.CollectEnabled(emitterList_);
     for (ParticleEmitter* e : emitterList_) {
         if (e->enabled() && e->ParticleCount() > 0)
             Add(e->sortingLayer, e->sortingOrder, e->go().Position().z, e->CreationId(), Kind::Emitter, e);
     }
     canvasList_.clear();
     if (canvasDrawer_) {
-        world.FindObjectsOfType(canvasList_);
+        world.CollectEnabled(canvasList_);
         for (ui::Canvas* c : canvasList_) {
             if (c->enabled() && c->renderMode == ui::RenderMode::WorldSpace && c->IsRoot())
                 Add(c->sortingLayer, c->sortingOrder, c->go().Position().z, c->CreationId(), Kind::Canvas, c);
@@ -123,6 +123,7 @@ void WorldRenderer::Draw() {
     sprites_->BeginFrame();
     Collect();
     for (const Item& item : items_) {
+        if (item.kind != Kind::Sprite) FlushSprites();
         switch (item.kind) {
             case Kind::Sprite:
                 DrawSprite(*static_cast<SpriteRenderer*>(item.what));
@@ -142,6 +143,17 @@ void WorldRenderer::Draw() {
                 break;
         }
     }
+    FlushSprites();
+}
+
+void WorldRenderer::FlushSprites() {
+    if (spriteBatch_.Empty()) return;
+    ResetTint(spriteTexture_);
+    SDL_SetTextureBlendMode(spriteTexture_, spriteBlend_);
+    spriteBatch_.Draw(renderer_, spriteTexture_);
+    // The draw keeps the mode it was queued with; the interface expects blending on shared textures.
+    SDL_SetTextureBlendMode(spriteTexture_, SDL_BLENDMODE_BLEND);
+    ++stats_.spriteBatches;
 }
 
 void WorldRenderer::DrawSprite(SpriteRenderer& s) {
@@ -166,14 +178,24 @@ void WorldRenderer::DrawSprite(SpriteRenderer& s) {
     const SDL_FPoint pivot{(flipX ? 1 - img.pivot.x : img.pivot.x) * w,
                            (flipY ? 1 - img.pivot.y : img.pivot.y) * h};
     const SDL_FPoint at = view_.ToScreen(pos.xy());
-    const SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
     const SDL_Color c = ToSdl(s.color);
-    SDL_SetTextureColorMod(img.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(img.texture, c.a);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    // World angles turn anticlockwise with y up; SDL's turn clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, -g.Rotation(), &pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    const SDL_BlendMode blend = img.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (img.texture != spriteTexture_ || blend != spriteBlend_) {
+        FlushSprites();
+        spriteTexture_ = img.texture;
+        spriteBlend_ = blend;
+    }
+    // The rectangle turned about the pivot (which sits on the object's position). World angles turn
+    // anticlockwise with y up, so on a y-down screen the corners turn the other way.
+    const float left = -pivot.x, top = -pivot.y, right = w - pivot.x, bottom = h - pivot.y;
+    const float angle = g.Rotation() * kDeg2Rad;
+    const float cs = std::cos(angle), sn = -std::sin(angle);
+    auto corner = [&](float x, float y) {
+        return SDL_FPoint{at.x + x * cs - y * sn, at.y + x * sn + y * cs};
+    };
+    const SDL_FPoint corners[4] = {corner(left, top), corner(right, top), corner(right, bottom),
+                                   corner(left, bottom)};
+    spriteBatch_.AddSprite(corners, c, flipX, flipY);
     ++stats_.sprites;
 }
 

@@ -34,6 +34,8 @@ using WorldCanvasDrawer = std::function<void(SDL_Renderer*, ui::Canvas&)>;
 // Draws the world as the main camera sees it: clears to the camera's background, then every
 // visible sprite, line, trail, particle emitter and world-space canvas, back to front by sorting
 // layer (SortingLayers), sorting order, z (smaller z in front, so drawn later), then creation.
+// Neighbours in that order that share a texture are drawn in one call, and a sprite whose texture
+// has no see-through pixel, drawn untinted, is drawn without blending (a map's background).
 // Without a main camera it draws as a default camera at the origin would. The projection uses
 // engine::Screen, which the platform keeps equal to the renderer's output size (a benchmark
 // drawing into another size sets it too). Lists and vertex buffers are kept between frames, so a
@@ -47,7 +49,8 @@ public:
         int emitters = 0;
         int particles = 0;
         int canvases = 0;
-        int culled = 0;  // outside the view
+        int culled = 0;         // outside the view
+        int spriteBatches = 0;  // draw calls the sprites took
     };
 
     // Shares `sprites` (the interface renderer may use the same cache) or makes its own.
@@ -92,6 +95,7 @@ private:
     void Collect();
     void Add(const std::string& layer, int order, float z, uint64_t id, Kind kind, void* what);
     void DrawSprite(SpriteRenderer& s);
+    void FlushSprites();
     void DrawLine(LineRenderer& l);
     void DrawTrail(TrailRenderer& t);
     void DrawEmitter(ParticleEmitter& e);
@@ -103,6 +107,10 @@ private:
     View view_;
     Stats stats_;
     GeometryBatch batch_;
+    // Sprites in a row that share a texture and its blending go to the renderer as one call.
+    GeometryBatch spriteBatch_;
+    SDL_Texture* spriteTexture_ = nullptr;
+    SDL_BlendMode spriteBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<GeometryBatch::Node> nodes_;
     std::vector<Item> items_;
     std::vector<SpriteRenderer*> spriteList_;

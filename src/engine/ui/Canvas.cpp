@@ -65,21 +65,24 @@ UiTransform Canvas::CanvasToScreen() const {
 }
 
 void Canvas::ActiveRoots(RenderMode mode, std::vector<Canvas*>& out) {
+    // Filled and filtered in place, sorted with creation as the last key: no buffer of its own,
+    // so drawing the interface each frame allocates nothing once `out` has grown.
     out.clear();
-    std::vector<Canvas*> all;
-    World::Get().FindObjectsOfType(all);
-    for (Canvas* c : all) {
-        if (c->enabled() && c->renderMode == mode && c->IsRoot()) out.push_back(c);
-    }
+    World::Get().CollectEnabled(out);
+    std::erase_if(out, [mode](const Canvas* c) { return c->renderMode != mode || !c->IsRoot(); });
     if (mode == RenderMode::ScreenOverlay) {
-        std::stable_sort(out.begin(), out.end(),
-                         [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return a->CreationId() < b->CreationId();
+        });
         return;
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (const int layer = SortingLayers::Compare(a->sortingLayer, b->sortingLayer)) return layer < 0;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->gameObject()->Position().z > b->gameObject()->Position().z;
+        const float za = a->gameObject()->Position().z, zb = b->gameObject()->Position().z;
+        if (za != zb) return za > zb;
+        return a->CreationId() < b->CreationId();
     });
 }
 

@@ -5,6 +5,8 @@
 #include "screens/ChangeSceneEffect.h"
 #include "screens/gameplay/ButtonPauseController.h"
 #include "screens/gameplay/EndGameBoard.h"
+#include "screens/gameplay/ItemButton.h"
+#include "screens/gameplay/MoreItemPopupController.h"
 #include "screens/gameplay/OptionController.h"
 #include "screens/gameplay/QuitPopupController.h"
 #include "screens/gameplay/RestartPopupController.h"
@@ -17,6 +19,16 @@ namespace {
 
 bool Open(const BasePopup* p) {
     return p && p->IsShow();
+}
+
+// An item chosen on the item bar and waiting for its place, not yet under the finger.
+ItemButton* ChosenItem(MoreItemPopupController* bar) {
+    if (!bar) return nullptr;
+    for (const engine::Ref<ItemButton>& b : bar->itemBtn) {
+        ItemButton* item = b.Get();
+        if (item && item->IsSelect() && !item->IsTargeting()) return item;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -41,6 +53,11 @@ void BattleBackKey::Update() {
         return;
     } else if (ButtonPauseController* pause = hud->buttonPause.Get(); pause && Open(hud->option.Get())) {
         pause->OnClick();  // resumes
+    } else if (ItemButton* aiming = ChosenItem(hud->moreItem.Get())) {
+        aiming->OnClick();  // the chosen item is put back, nothing is dropped
+    } else if (Open(hud->moreItem.Get())) {
+        hud->HideMoreItemPopup();
+        UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
     } else if (Unit::Tower::TowerOption* menu = Unit::Tower::TowerOption::instance.Get();
                menu && menu->IsShown()) {
         menu->Close();

@@ -1,0 +1,88 @@
+#include "towers/AlchemyTower.h"
+
+#include <algorithm>
+
+#include "effects/BulletSpawner.h"
+#include "engine/GameObject.h"
+#include "towers/ActionDescription.h"
+#include "towers/StatText.h"
+#include "towers/TowerOption.h"
+
+namespace Unit::Tower {
+
+void AlchemyTower::Init() {
+    BaseTower::Init();
+    mode = 0;
+    reloadTime = reload_time[0];
+}
+
+void AlchemyTower::Attack() {
+    // Without its bottles (their kinds are still to come) the tower strikes its target directly.
+    if (!mySlowBullet || !myFrozenBullet) {
+        BaseTower::Attack();
+        return;
+    }
+    if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("attack");
+}
+
+void AlchemyTower::OnAttack() {
+    const size_t n = std::min(enemyInSight.size(), static_cast<size_t>(std::max(maxTarget, 0)));
+    const Unit::Bullet::BaseBullet* templ = (mode == 0 ? mySlowBullet : myFrozenBullet).Get();
+    auto* pool = Unit::Bullet::BulletSpawner::Instance();
+    if (!templ || !pool) return;
+    const engine::GameObject* from = firePoint.Get();
+    const engine::Vec3 at = from ? from->Position() : go().Position();
+    // Dying enemies at the head are not skipped: they still take a bottle.
+    for (size_t i = 0; i < n; ++i) {
+        Unit::Bullet::BaseBullet* bullet = pool->GetBullet(templ->id);
+        if (!bullet) return;
+        bullet->go().SetPosition(at);
+        bullet->myTower = engine::Ref<BaseTower>(this);
+        bullet->target = enemyInSight[i];
+        LaunchBottle(*bullet);
+    }
+}
+
+void AlchemyTower::LaunchBottle(Unit::Bullet::BaseBullet& bullet) const {
+    bullet.Init();
+}
+
+void AlchemyTower::ShowOption(TowerOption& t) {
+    MainTower::ShowOption(t);
+    if (ActionDescription* board = ActionDescription::Instance.Get())
+        board->ShowTitle("Select a chemical bullet to fire");
+    for (int i = 0; i < 2; ++i)
+        ShowModeButton(t, i, i, i == mode);
+}
+
+void AlchemyTower::OnSelectOption(int id) {
+    ActionDescription* board = ActionDescription::Instance.Get();
+    if (id == 1) {
+        DescribeMode("Frozen bullet",
+                     "Contains the gas cooled down to solid state, this bullet freeze enemies, make them "
+                     "cannot move. Frozen enemy can be shattered on defrosting.");
+        if (board) board->ChangeStat(0, rangeRadius, reload_time[1], duration[1]);
+    } else if (id == 0) {
+        DescribeMode("Slow bullet",
+                     "This bullet contains many types of animal venom which cause injures on victim's "
+                     "nerve system, make it paralyzed and get damage.");
+        if (board) board->ChangeStat(damage, rangeRadius, reload_time[0], duration[0]);
+    }
+    if (TowerOption* menu = TowerOption::instance.Get()) menu->PlaceDesBoard();
+}
+
+void AlchemyTower::OnMakeAction(int id) {
+    if (id == 0 || id == 1) {
+        mode = id;
+        // A reload already running keeps its old length.
+        reloadTime = reload_time[static_cast<size_t>(id)];
+    }
+    CloseModeMenu();
+}
+
+void AlchemyTower::RemapReferences(engine::RefRemapper& remap) {
+    MainTower::RemapReferences(remap);
+    remap(firePoint);
+}
+
+}  // namespace Unit::Tower

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "effects/BulletSpawner.h"
+#include "effects/ElipseBullet.h"
+#include "effects/ElipseLightingComponent.h"
+#include "effects/Phoenix.h"
+#include "effects/SentinelBot.h"
+#include "engine/Time.h"
+#include "towers/AutobotTower.h"
+#include "towers/RaTower.h"
+#include "towers/ThunderTower.h"
+#include "towers/TowerField.h"
+
+namespace Unit::Tower {
+namespace {
+
+using Unit::Bullet::SentinelBot;
+
+class MainTowerTest : public cktest::TowerField {
+protected:
+    template <typename Kind>
+    Kind* Main(int k, float range = 3, float reload = 60) {
+        auto* tower = dynamic_cast<Kind*>(Towers().GetTower(k, 5, 1));
+        EXPECT_NE(tower, nullptr);
+        tower->rangeRadius = range;
+        tower->reloadTime = reload;
+        tower->damage = 10;
+        MakeLive(*tower);
+        return tower;
+    }
+    static std::vector<SentinelBot*> Sentinels() {
+        std::vector<SentinelBot*> out;
+        engine::World::Get().FindObjectsOfType(out);
+        return out;
+    }
+    static int SparksOut(const ThunderTower& t) {
+        int n = 0;
+        for (const auto& s : t.myBullet->myComponent)
+            n += s->go().activeSelf() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(MainTowerTest, AFreshAutobotIsInMineModeWithItsTemplatesReloadUntilAModeIsChosen) {
+    auto* bot = Main<AutobotTower>(3, 3, 2.5f);
+    bot->reload_time = {1, 2, 3, 4};
+    bot->OnMakeAction(3);
+    bot->Init();  // a new build over the same instance
+    EXPECT_EQ(bot->ModeInForce(), 0);
+    EXPECT_FLOAT_EQ(bot->reloadTime, 4) << "Init keeps the reload the tower has";
+    bot->OnMakeAction(2);
+    EXPECT_EQ(bot->ModeInForce(), 2);
+    EXPECT_FLOAT_EQ(bot->reloadTime, 3);
+}
+
+TEST_F(MainTowerTest, SentinelsStopAtTheLimitAndOneThatBlowsUpFreesAPlace) {
+    EnemyController* enemy = Enemy({2.5f, 0});
+    auto* bot = Main<AutobotTower>(3);
+    bot->maxNumOfSentinel = 3;
+    bot->damages = {0, 0, 0, 40};
+    bot->OnMakeAction(3);
+    Tick();
+    ASSERT_EQ(bot->currentTarget.Get(), enemy);
+    for (int release = 0; release < 4; ++release) {
+        bot->Attack();
+        bot->OnAttack();
+    }
+    EXPECT_EQ(bot->myBot.size(), 3u) << "the fourth release launches nothing";
+    EXPECT_EQ(Sentinels().size(), 3u);
+    Sentinels().front()->Explode();
+    Tick();
+    EXPECT_EQ(bot->myBot.size(), 2u);
+    bot->Attack();
+    bot->OnAttack();
+    EXPECT_EQ(bot->myBot.size(), 3u);
+    EXPECT_FLOAT_EQ(bot->myBot.back()->damage, 40);
+}
+
+TEST_F(MainTowerTest, ARallyMovesEverySentinelOutAndTheirPostsKeepTheirSpread) {
+    Enemy({2.5f, 0});
+    auto* bot = Main<AutobotTower>(3);
+    bot->maxNumOfSentinel = 2;
+    bot->OnMakeAction(3);
+    bot->flag->go().SetPosition({0, -2, -0.2f});
+    Tick();
+    for (int i = 0; i < 2; ++i) {
+        bot->Attack();
+        bot->OnAttack();
+    }
+    TickSeconds(1);
+    std::vector<engine::Vec3> posts;
+    for (const auto& s : bot->myBot)
+        posts.push_back(s->posToRallyPoint);
+    bot->flag->Show();
+    bot->flag->PlantAt({3, 1, 0});
+    for (size_t i = 0; i < bot->myBot.size(); ++i) {
+        const SentinelBot* s = bot->myBot[i].Get();
+        EXPECT_EQ(s->myState, SentinelBot::AI_STATE::RALLY);
+        EXPECT_NEAR(s->posToRallyPoint.x, posts[i].x + 3, 1e-4f);
+        EXPECT_NEAR(s->posToRallyPoint.y, posts[i].y + 3, 1e-4f);
+    }
+    TickSeconds(3.1);
+    EXPECT_FALSE(bot->flag->go().activeSelf());
+}
+
+TEST_F(MainTowerTest, TheBoltLeavesFromTheRodOnTheTargetsSide) {
+    struct Case {
+        float degrees;
+        int point;
+    };
+    for (const Case c : {Case{90, 2}, Case{-90, 1}, Case{180, 0}, Case{-91, 0}, Case{29.9f, 1}, Case{30, 2},
+                         Case{149, 2}, Case{150, 0}, Case{0, 1}}) {
+        EXPECT_EQ(ThunderTower::FirePointFor(c.degrees), c.point) << c.degrees;
+    }
+}
+
+TEST_F(MainTowerTest, TheBoltGrowsAPointEveryStepAndStrikesWhenItReachesTheEnemy) {
+    EnemyController* enemy = Enemy({0, 2.5f}, ENEMY_TYPE::NORMAL, 100);
+    auto* thunder = Main<ThunderTower>(2);
+    thunder->OnMakeAction(5);  // no discharge in the way
+    ASSERT_EQ(thunder->numOfStep, 6);
+    Tick();
+    engine::LineRenderer* line = thunder->myLighting.Get();
+    EXPECT_TRUE(line->go().activeSelf());
+    EXPECT_TRUE(thunder->glows[2]->activeSelf()) << "the top rod for a target above";
+    // 0.02 s is two ticks.
+    std::vector<int> counts;
+    for (int i = 0; i < 5; ++i) {
+        counts.push_back(line->positionCount());
+        if (line->positionCount() < 6) {
+            EXPECT_FLOAT_EQ(enemy->currentHealthPoint, 100) << "not before it arrives";
+        }
+        Tick(2);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_FLOAT_EQ(enemy->currentHealthPoint, 90);
+    Tick();
+    EXPECT_FALSE(line->go().activeSelf());
+    EXPECT_FALSE(thunder->glows[2]->activeSelf());
+}
+
+TEST_F(MainTowerTest, AHeldBackSkillWaitsOutItsCooldownAndGoesOffAtOnceWhenSwitchedOn) {
+    struct Case {
+        int k;
+    };
+    for (const Case c : {Case{2}, Case{0}}) {
+        EnemyController* enemy = Enemy({1.5f, 0});
+        auto* tower = dynamic_cast<MainTower*>(Towers().GetTower(c.k, 5, 1));
+        tower->rangeRadius = 3;
+        tower->reloadTime = 60;
+        if (auto* t = dynamic_cast<ThunderTower*>(tower)) t->skillCooldown = 2;
+        if (auto* r = dynamic_cast<RaTower*>(tower)) r->skillCooldown = 2;
+        MakeLive(*tower);
+        Tick();
+        EXPECT_EQ(tower->SkillReadyState(), 0) << c.k << ": used at the first frame with a target";
+        tower->OnMakeAction(5);
+        EXPECT_EQ(tower->AutoCastState(), 0);
+        TickSeconds(2.1);
+        EXPECT_EQ(tower->SkillReadyState(), 1) << c.k << ": the cooldown still completes";
+        TickSeconds(1);
+        EXPECT_EQ(tower->SkillReadyState(), 1) << c.k << ": held back";
+        tower->OnMakeAction(5);
+        Tick();
+        EXPECT_EQ(tower->SkillReadyState(), 0) << c.k << ": fired at once";
+        Towers().PushTower(tower);
+        enemy->go().SetActive(false);
+        Tick();
+    }
+}
+
+TEST_F(MainTowerTest, EachSparkOfTheRingHurtsTheFirstEnemyItTouches) {
+    auto* thunder = Main<ThunderTower>(2, 0.5f);  // the enemy is out of the bolts' reach
+    thunder->OnMakeAction(5);                     // released by hand
+    const size_t sparks = thunder->myBullet->myComponent.size();
+    ASSERT_GE(sparks, 8u);
+    // One enemy just outside the ring to the right, in the path of the sparks on that side.
+    EnemyController* enemy = Enemy({1.2f, 0.3f}, ENEMY_TYPE::NORMAL, 1000);
+    thunder->myBullet->damage = 7;
+    thunder->myBullet->Init();
+    EXPECT_EQ(SparksOut(*thunder), static_cast<int>(sparks));
+    TickSeconds(thunder->myBullet->timeLive + 0.1);
+    EXPECT_EQ(SparksOut(*thunder), 0);
+    const float taken = 1000 - enemy->currentHealthPoint;
+    EXPECT_GT(taken, 0);
+    EXPECT_FLOAT_EQ(std::fmod(taken, 7.0f), 0) << "whole sparks, each once";
+    EXPECT_LT(taken, 7.0f * static_cast<float>(sparks) / 2);
+}
+
+TEST_F(MainTowerTest, TheSwoopIsAimedThroughTheFirstFiveEnemiesInSight) {
+    struct Case {
+        int enemies;
+        size_t aimed;
+    };
+    for (const Case c : {Case{7, 5}, Case{3, 3}, Case{5, 5}}) {
+        std::vector<EnemyController*> foes;
+        for (int i = 0; i < c.enemies; ++i)
+            foes.push_back(Enemy({-2.0f + 0.5f * static_cast<float>(i), -1}));
+        auto* ra = Main<RaTower>(0);
+        ra->OnMakeAction(5);  // automatic strikes off: aim by hand
+        Tick();
+        ASSERT_EQ(ra->enemyInSight.size(), static_cast<size_t>(c.enemies));
+        ra->OnMakeAction(5);
+        Tick();
+        const auto& aimed = ra->myBullet->Aimed();
+        ASSERT_EQ(aimed.size(), c.aimed) << c.enemies;
+        for (size_t i = 0; i < aimed.size(); ++i)
+            EXPECT_EQ(aimed[i].Get(), ra->enemyInSight[i].Get());
+        EXPECT_TRUE(ra->myBullet->usingSkill);
+        Towers().PushTower(ra);
+        EXPECT_FALSE(ra->myBullet->usingSkill) << "a pooled tower's bird stops its swoop";
+        for (EnemyController* e : foes)
+            e->go().SetActive(false);
+        Tick();
+    }
+}
+
+}  // namespace
+}  // namespace Unit::Tower
