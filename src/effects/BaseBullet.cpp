@@ -23,16 +23,12 @@ float BaseBullet::TowerDamage() const {
 }
 
 Gameplay::DamageLedger::Source BaseBullet::Source() const {
-    const Unit::Tower::BaseTower* tower = myTower.Get();
-    using Gameplay::DamageLedger;
-    if (!tower) return {};
-    return {DamageLedger::TowerGroup(tower->level), tower->id};
+    const auto* launcher = dynamic_cast<const DamageSource*>(myTower.Get());
+    return launcher ? launcher->LedgerSource() : Gameplay::DamageLedger::Source{};
 }
 
 void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const {
-    const auto* launcher = dynamic_cast<const DamageSource*>(myTower.Get());
-    Gameplay::DamageLedger::Scope source(launcher ? launcher->LedgerSource()
-                                                  : Gameplay::DamageLedger::Source{});
+    Gameplay::DamageLedger::Scope source(Source());
     enemy.TakeDamage(amount);
 }
 
