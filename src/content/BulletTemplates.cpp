@@ -6,6 +6,7 @@
 #include "battle/PrepareObject.h"
 #include "content/BotTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/KindBulletTemplates.h"
 #include "effects/Arrow.h"
 #include "effects/BulletSpawner.h"
 #include "effects/StraightBullet.h"
@@ -71,10 +72,8 @@ void RegisterBulletTemplates() {
     Register(BulletId::kArrow, [](std::string_view path) {
         return BuildArrow(path, BulletId::kArrow, "Bullets/arrow", "Bullets/arrow_stuck");
     });
-    Register(BulletId::kFrostArrow, [](std::string_view path) {
-        return BuildArrow(path, BulletId::kFrostArrow, "Bullets/frost_arrow", "Bullets/frost_arrow_stuck");
-    });
     Register(BulletId::kPhoenixBolt, BuildPhoenixBolt);
+    RegisterKindBulletTemplates();
     RegisterBotTemplates();
 }
 

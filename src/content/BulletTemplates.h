@@ -28,6 +28,7 @@ constexpr int kGrappleBot = 13;      // artillery row 5
 constexpr int kOctoFoundryBot = 14;  // artillery row 6
 constexpr int kMeteor = 15;
 constexpr int kSpikeTrap = 16;
+constexpr int kBotArm = 17;  // the pulling bots' arm
 }  // namespace BulletId
 
 // Registers the builders of the projectile templates that exist. Safe to call more than once.

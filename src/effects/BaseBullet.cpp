@@ -4,6 +4,7 @@
 
 #include "effects/BulletSpawner.h"
 #include "effects/DamageSource.h"
+#include "effects/ExplosionSpawner.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -30,6 +31,23 @@ Gameplay::DamageLedger::Source BaseBullet::Source() const {
 void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const {
     Gameplay::DamageLedger::Scope source(Source());
     enemy.TakeDamage(amount);
+}
+
+Unit::Explosion::BaseExplosion* BaseBullet::ExplodeInTowerName(int explosionId, float damage,
+                                                               float radius) const {
+    // The explosion keeps the source named at its Init.
+    Gameplay::DamageLedger::Scope source(Source());
+    return Unit::Explosion::ExplosionSpawner::Instance()->Explode(explosionId, go().Position(), damage,
+                                                                  radius);
+}
+
+engine::Vec3 BaseBullet::Lead(const Unit::Enemy::EnemyController& enemy, float seconds) {
+    return enemy.go().Position() + enemy.dir.Normalized() * (enemy.speed * seconds);
+}
+
+float BaseBullet::LobHeight(engine::Vec3 from, engine::Vec3 to, float low, float high) {
+    const float distance = (to - from).Length();
+    return distance * (from.y <= to.y + 0.5f ? low : high);
 }
 
 }  // namespace Unit::Bullet
