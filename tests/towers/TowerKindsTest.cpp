@@ -130,10 +130,14 @@ TEST_F(TowerKindsTest, TheSprayReachesTheEarliestLivingEnemiesInOneFrame) {
     };
     const Case cases[] = {{"five in range", 0, {0, 1, 2}}, {"the two earliest dying", 2, {2, 3, 4}}};
     for (const Case& c : cases) {
-        auto* tower = Live<LiquidTower>({1, 0, 0});
+        auto* tower = Live<LiquidTower>({1, 0, 0}, {0, 0}, 10);
         tower->numOfTarget = 3;
+        tower->timeSlow = 3;
+        tower->slowScale = 0.4f;
         tower->isDisable = true;  // sprays only when the test says
         std::vector<EnemyController*> five = Queue(5);
+        for (EnemyController* e : five)
+            e->originSpeed = e->speed = 1;  // walking nowhere: dir is 0
         for (int i = 0; i < c.dying; ++i)
             five[static_cast<size_t>(i)]->animationState = EnemyController::AnimationState::Die;
         tower->OnAttack2();
@@ -146,7 +150,9 @@ TEST_F(TowerKindsTest, TheSprayReachesTheEarliestLivingEnemiesInOneFrame) {
                 << c.what << " " << k;
         TickSeconds(0.7);
         for (size_t k : c.shot)
-            EXPECT_LT(five[k]->speed, five[k]->originSpeed + 1e-6f) << c.what;
+            EXPECT_LT(five[k]->speed, five[k]->originSpeed) << c.what << ": slowed by its bottle";
+        for (size_t k : c.shot)
+            EXPECT_FLOAT_EQ(five[k]->currentHealthPoint, 90) << c.what << ": and hurt by it";
         Towers().PushTower(tower);
         for (EnemyController* e : five)
             e->go().SetActive(false);
