@@ -268,7 +268,7 @@ void BM_TowersFullTick(benchmark::State& state) {
     for (int i = 0; i < 60 * 60; ++i)
         battle.Tick();
     int shots = 0;
-    engine::Event& launched = ApplicationEvent::BulletSound::Arrow;
+    engine::Event& launched = ApplicationEvent::BulletSound::Arrow.Get();
     launched.AddListener([&shots] { ++shots; });
     ck::bench::ResetAllocCount();
     const uint64_t framesBefore = engine::Time::frameCount;

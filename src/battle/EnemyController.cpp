@@ -15,7 +15,6 @@
 #include "foundation/ApplicationEvent.h"
 #include "foundation/Balance.h"
 #include "foundation/Constant.h"
-#include "screens/gameplay/UIManager.h"
 
 namespace Unit::Enemy {
 namespace {
@@ -214,7 +213,6 @@ void EnemyController::TakeDamage(float healthPoint) {
     GameData& g = GameData::Instance();
     g.SetGold(Balance::AddWithin(g.Gold(), goldBonus, 0, Balance::kMaxGold));
     if (goldBonus > 0) Float(goldText.Get(), goldTextRest_);
-    if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);
 

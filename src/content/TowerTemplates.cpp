@@ -110,12 +110,4 @@ void DressTower(T::BaseTower& tower, const TowerInfo& identity) {
     if (auto* main = dynamic_cast<T::MainTower*>(&tower)) AddMainTowerParts(*main);
 }
 
-void WireTowerPools() {
-    using T::TowerSpawner;
-    Gameplay::PrepareObject::hooks.tower = [](T::BaseTower& templ) {
-        TowerSpawner* pool = TowerSpawner::Instance();
-        if (T::BaseTower* t = pool->GetTower(templ.id, templ.level, templ.branch)) pool->PushTower(t);
-    };
-}
-
 }  // namespace content

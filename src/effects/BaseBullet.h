@@ -6,7 +6,6 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "towers/BaseTower.h"
 
 namespace Unit::Explosion {
 class BaseExplosion;
@@ -26,8 +25,9 @@ public:
     static constexpr int kLiveLayer = 12;
 
     engine::Ref<Unit::Enemy::EnemyController> target;
-    engine::Ref<Unit::Tower::BaseTower> myTower;  // a hit reads its damage at the moment of the hit
-    int32_t id = 0;                               // the kind's pool key, 0-19
+    // The launcher, a component that is a DamageSource (a tower): a hit reads its damage then.
+    engine::Ref<engine::Component> myTower;
+    int32_t id = 0;  // the kind's pool key, 0-19
 
     // Launch; the base does nothing.
     virtual void Init() {}

@@ -9,11 +9,9 @@ namespace Unit::Bullet {
 
 void FrozenBullet::OnHitTarget() {
     const auto* ice = dynamic_cast<const Unit::Status::FrozenStatus*>(mySlowStatus.Get());
-    const Unit::Tower::BaseTower* tower = myTower.Get();
     using Gameplay::DamageLedger;
     // A shatter counts for the tower whose bottle froze the enemy.
-    DamageLedger::Scope source(tower ? DamageLedger::TowerGroup(tower->level) : DamageLedger::Group::Unnamed,
-                               tower ? tower->id : 0);
+    DamageLedger::Scope source(Source());
     if (ice) Unit::Status::StatusRules::ApplyFreeze(*target.Get(), *ice, timeSlow, shatterRate);
 }
 

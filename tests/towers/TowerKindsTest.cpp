@@ -96,6 +96,23 @@ TEST_F(TowerKindsTest, APooledChainTowerStopsItsChain) {
     EXPECT_FALSE(tower->myLighting->enabled());
 }
 
+TEST_F(TowerKindsTest, ABoltShowingWhenItsTowerIsPooledDoesNotShowOnItsNextUse) {
+    auto* tower = Live<LightingTower>({2, 0, 0}, {0, 0}, 30);
+    tower->isDisable = true;  // strikes only when the test says
+    EnemyController* enemy = Enemy({1, 0});
+    Tick(2);
+    tower->FindTarget();
+    tower->Attack();
+    tower->OnAttack();  // the strike frame
+    EXPECT_FLOAT_EQ(enemy->currentHealthPoint, 70);
+    EXPECT_TRUE(tower->myLighting->enabled());
+    Towers().PushTower(tower);  // a restart in the middle of the bolt
+    auto* again = dynamic_cast<LightingTower*>(Towers().GetTower(2, 0, 0));
+    ASSERT_EQ(again, tower);
+    EXPECT_FALSE(again->myLighting->enabled());
+    EXPECT_FALSE(again->IsAttacking());
+}
+
 TEST_F(TowerKindsTest, TheBeamBurnsPerSecondOfGameTimeAndNothingWhilePaused) {
     auto* tower = Live<ZapTower>({2, 3, 1}, {0, 0}, 60);
     EnemyController* enemy = Enemy({1, 0}, ENEMY_TYPE::NORMAL, 1000);
