@@ -141,8 +141,10 @@ std::vector<std::string> SaveJournal::RollForward(const fs::path& folder) {
     }
     Json parsed = Json::parse(*text, nullptr, false);
     bool readable = parsed.is_object() && !parsed.empty();
-    for (const auto& [name, bytes] : readable ? parsed.items() : Json::object().items())
-        readable = readable && bytes.is_string() && PlainName(name);
+    if (readable) {
+        for (const auto& [name, bytes] : parsed.items())
+            readable = readable && bytes.is_string() && PlainName(name);
+    }
     if (!readable) {
         // Written atomically, so this is not a killed save: something else damaged it.
         Log::Errorf("save journal {} is damaged and is not applied", journal.string());
