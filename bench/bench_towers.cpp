@@ -2,7 +2,9 @@
 // mission's map and its largest wave walking the lines all at once (kept full: every enemy that
 // dies or arrives is replaced). One whole headless tick: contacts, towers, enemies, arrows,
 // routines, delayed calls, motions and animations. Measured once the pools hold enough towers,
-// enemies and arrows for the fire rate, when a tick should allocate nothing.
+// enemies and arrows for the fire rate, when a tick should allocate nothing. The same field with
+// every main point holding a main tower in its busiest mode (the phoenix and the thunder tower
+// striking by themselves, the autobot laying mine chains) is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "battle/EnemySpawner.h"
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/EffectTemplates.h"
 #include "content/MapLayout.h"
 #include "content/TowerTemplates.h"
 #include "content/UnitParameterWiring.h"
@@ -81,6 +84,7 @@ private:
 struct Field {
     std::vector<std::vector<engine::Vec2>> lines;
     std::vector<engine::Vec2> buildPoints;
+    std::vector<engine::Vec2> mainPoints;
     bool fromMap = false;
 };
 
@@ -92,6 +96,7 @@ Field LoadField() {
         content::MapLayout map = content::LoadMapLayout(kMission);
         f.lines = map.lines;
         f.buildPoints = map.towerPoints;
+        f.mainPoints = map.mainTowerPoints;
         f.fromMap = !f.lines.empty() && !f.buildPoints.empty();
     } catch (const std::exception&) {
     }
@@ -123,7 +128,7 @@ std::vector<int> LargestWave() {
 
 class Battle {
 public:
-    Battle() {
+    explicit Battle(bool withMainTowers = false) {
         engine::World::Reset();
         engine::Templates::ForgetBuilt();
         engine::Time::Reset();
@@ -131,6 +136,7 @@ public:
         Data::GameData::ResetInstance();
         content::RegisterUnitTemplates();
         content::RegisterBulletTemplates();
+        content::RegisterEffectTemplates();
         content::SetCollisionLayers();
 
         auto* params = engine::World::Get()
@@ -163,6 +169,7 @@ public:
             tower->canAttack = true;
             tower->Init();
         }
+        if (withMainTowers) PlaceMainTowers(*params);
         wave_ = LargestWave();
         WarmArrows();
     }
@@ -219,6 +226,24 @@ public:
             idle.reserve(128);
     }
 
+    // The mission's main-tower rows; the phoenix, the thunder tower and the autobot (mine mode) in
+    // turn on the main points, as built: the switches on and the autobot in its mine mode.
+    void PlaceMainTowers(Data::UnitParameterManager& params) {
+        Data::GameData::Instance().MapId = kMission;
+        params.ReadMainTowerData();
+        Unit::Tower::TowerSpawner* towers = Unit::Tower::TowerSpawner::Instance();
+        constexpr int kBusiest[] = {0, 2, 3, 1};
+        for (size_t i = 0; i < field_.mainPoints.size(); ++i) {
+            const engine::Vec2 p = field_.mainPoints[i];
+            BaseTower* tower = towers->GetTower(kBusiest[i % 4], 5, 1);
+            tower->go().SetPosition({p.x, p.y, p.y / 10});
+            tower->canAttack = true;
+            tower->Init();
+            ++mainTowers_;
+        }
+    }
+
+    size_t MainTowers() const { return mainTowers_; }
     size_t Towers() const { return field_.buildPoints.size(); }
     size_t WaveSize() const { return wave_.size(); }
     bool FromMap() const { return field_.fromMap; }
@@ -227,6 +252,7 @@ private:
     Field field_;
     std::vector<int> wave_;
     size_t next_ = 0;
+    size_t mainTowers_ = 0;
 };
 
 size_t ActiveProjectiles() {
@@ -237,12 +263,12 @@ size_t ActiveProjectiles() {
 
 void BM_TowersFullTick(benchmark::State& state) {
     MissingArtOverlay art;
-    Battle battle;
+    Battle battle(state.range(0) != 0);
     // A minute of play: the wave fills the field and every pool grows to what the fight needs.
     for (int i = 0; i < 60 * 60; ++i)
         battle.Tick();
     int shots = 0;
-    engine::Event& launched = ApplicationEvent::BulletSound::Arrow;
+    engine::Event& launched = ApplicationEvent::BulletSound::Arrow.Get();
     launched.AddListener([&shots] { ++shots; });
     ck::bench::ResetAllocCount();
     const uint64_t framesBefore = engine::Time::frameCount;
@@ -252,6 +278,7 @@ void BM_TowersFullTick(benchmark::State& state) {
     state.counters["allocs_per_tick"] = static_cast<double>(ck::bench::AllocCount()) / ticks;
     state.counters["arrows_per_s"] = shots / (ticks * engine::Time::kTickSeconds);
     state.counters["towers"] = static_cast<double>(battle.Towers());
+    state.counters["main_towers"] = static_cast<double>(battle.MainTowers());
     state.counters["wave_size"] = static_cast<double>(battle.WaveSize());
     state.counters["enemies"] = static_cast<double>(Data::GameData::Instance().NumberOfEnemyActive);
     state.counters["projectiles"] = static_cast<double>(ActiveProjectiles());
@@ -264,6 +291,9 @@ double Fastest(const std::vector<double>& v) {
 }
 
 BENCHMARK(BM_TowersFullTick)
+    ->ArgName("main_towers")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", Fastest)

@@ -17,8 +17,8 @@ float ClampOrCentre(float v, float lo, float hi) {
 }  // namespace
 
 CameraController* CameraController::Instance() {
-    engine::GameObject* obj = instance_.Get();
-    return obj && !obj->IsDestroyed() ? obj->GetComponent<CameraController>() : nullptr;
+    CameraController* cam = instance_.Get();
+    return cam && !cam->go().IsDestroyed() ? cam : nullptr;
 }
 
 float CameraController::ScreenShapeRatio() {
@@ -28,11 +28,11 @@ float CameraController::ScreenShapeRatio() {
 }
 
 void CameraController::Awake() {
-    instance_ = ObjectHandle();
+    instance_.Set(this);
 }
 
 void CameraController::Start() {
-    instance_ = ObjectHandle();
+    instance_.Set(this);
     screenRatio = engine::Screen::height > 0
                       ? static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height)
                       : 1.0f;
@@ -44,7 +44,7 @@ void CameraController::Start() {
 }
 
 void CameraController::OnDestroy() {
-    if (instance_ == ObjectHandle()) instance_ = {};
+    instance_.ResetIf(this);
 }
 
 engine::Camera* CameraController::Cam() const {

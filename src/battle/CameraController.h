@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "foundation/SceneInstance.h"
 #include "widgets/PopupCamera.h"
 
 namespace engine {
@@ -85,8 +86,7 @@ private:
     void ClampPosition();
     void Zoom(float sizeChange);
 
-    // Held as the object's handle and resolved through it, so a handle left over from another
-    // world can never be taken for a controller.
-    static inline engine::ObjectRef instance_;
+    // Kept by the world, so a handle left over from another world can never be taken for one.
+    static constexpr SceneInstance<CameraController> instance_{};
     float minSize_ = kMinSize, maxSize_ = kMaxSize;  // for this screen's shape
 };

@@ -15,7 +15,6 @@
 #include "foundation/ApplicationEvent.h"
 #include "foundation/Balance.h"
 #include "foundation/Constant.h"
-#include "screens/gameplay/UIManager.h"
 
 namespace Unit::Enemy {
 namespace {
@@ -66,6 +65,8 @@ void EnemyController::ReadRow(const Data::CSVTable& table, size_t row) {
 void EnemyController::Awake() {
     go().tag = Constant::Tag::Enemy;
     status.reserve(kStatusReserve);
+    expiring_.reserve(kStatusReserve);
+    releasing_.reserve(kStatusReserve);
     // A fresh copy is alive even when its template did not say so.
     go().SetLayer(kAliveLayer);
     if (engine::ui::Text* text = gemText.Get()) {
@@ -170,7 +171,7 @@ void EnemyController::Move() {
         return;
     }
     indexOfTargetPoint += 1;
-    targetPoint = ScatteredNode(static_cast<size_t>(indexOfTargetPoint));
+    targetPoint = NextTargetPoint(static_cast<size_t>(indexOfTargetPoint));
     ChangeMoveAnimation(targetPoint);
 }
 
@@ -212,7 +213,6 @@ void EnemyController::TakeDamage(float healthPoint) {
     GameData& g = GameData::Instance();
     g.SetGold(Balance::AddWithin(g.Gold(), goldBonus, 0, Balance::kMaxGold));
     if (goldBonus > 0) Float(goldText.Get(), goldTextRest_);
-    if (Gameplay::UIManager* hud = Gameplay::GameplayManager::Hud()) hud->SetCrystal(g.Gold());
     go().SetLayer(kInertLayer);
     Invoke("OnDeath", kDeathDelay);
 
@@ -234,10 +234,12 @@ void EnemyController::TakeDamage(float healthPoint) {
 
 void EnemyController::OnDeath() {
     // Each status expires once, whatever expiring does to the list.
-    const std::vector<engine::Ref<EnemyStatus>> attached = status;
-    for (const auto& s : attached) {
+    // A copy kept in a reserved member, so a death allocates nothing.
+    expiring_.assign(status.begin(), status.end());
+    for (const auto& s : expiring_) {
         if (EnemyStatus* st = s.Get()) st->Expire();
     }
+    expiring_.clear();
     EnemySpawner::Instance()->PushEnemy(this);
     Reset();
 }
@@ -257,14 +259,16 @@ void EnemyController::Reset() {
     if (engine::GameObject* bar = healthBarObject.Get()) bar->SetActive(true);
     go().SetLayer(kAliveLayer);
     isComplete = false;
-    std::vector<engine::Ref<EnemyStatus>> attached;
-    attached.swap(status);
-    for (const auto& s : attached) {
+    // The list keeps its room for the next use; the statuses go from a reserved copy.
+    releasing_.assign(status.begin(), status.end());
+    status.clear();
+    for (const auto& s : releasing_) {
         if (EnemyStatus* st = s.Get()) {
             st->CancelInvoke();
             st->ReturnToPool();
         }
     }
+    releasing_.clear();
     ResetGemText();
     CancelInvoke();
 }

@@ -88,7 +88,7 @@ public:
     engine::Ref<engine::Animator> animator;    // the body
     engine::Ref<engine::Animator> textAnim;    // optional: plays "up" for the gem text
     engine::Ref<engine::ui::Text> gemText;
-    engine::Ref<engine::ui::Text> goldText;  // "+N" gold, floated up on the kill
+    engine::Ref<engine::ui::Text> goldText;          // "+N" gold, floated up on the kill
     engine::Ref<engine::SpriteRenderer> myRenderer;  // statuses tint it
     AnimationState animationState = AnimationState::None;
 
@@ -132,6 +132,8 @@ protected:
     void StartSetPoint();
     // The walk step of one frame.
     void Move();
+    // Where the walk aims at node `index` (from the second on): a little off the node.
+    virtual engine::Vec3 NextTargetPoint(size_t index) const { return ScatteredNode(index); }
     void OnCompletedMission();
 
 private:
@@ -141,6 +143,9 @@ private:
     static void Float(engine::ui::Text* text, engine::Vec2 rest);
     static void Rest(engine::ui::Text* text, engine::Vec2 rest);
 
+    // Reserved copies of `status` for a death and a reset to walk while the list changes.
+    std::vector<engine::Ref<EnemyStatus>> expiring_;
+    std::vector<engine::Ref<EnemyStatus>> releasing_;
     engine::Vec2 gemTextRest_{};   // the gem text's place before it floats up
     engine::Vec2 goldTextRest_{};  // and the gold text's
 };

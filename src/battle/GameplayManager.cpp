@@ -2,14 +2,18 @@
 
 #include <vector>
 
+#include "ads/ManagerAdsInGame.h"
 #include "audio/BGMController.h"
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemySpawner.h"
+#include "battle/FieldPool.h"
+#include "battle/MapController.h"
 #include "data/GameData.h"
 #include "data/ReadError.h"
 #include "data/ReadMapData.h"
 #include "data/UnitParameterManager.h"
+#include "engine/Device.h"
 #include "engine/Scheduler.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -17,7 +21,7 @@
 #include "foundation/ApplicationEvent.h"
 #include "foundation/Constant.h"
 #include "progress/UserData.h"
-#include "screens/gameplay/UIManager.h"
+#include "progress/UserDataManager.h"
 
 namespace Gameplay {
 namespace {
@@ -25,16 +29,16 @@ namespace {
 using Data::GameData;
 using Data::MissionState;
 
-template <typename Fn, typename... Args>
-void CallHook(const Fn& hook, Args... args) {
-    if (hook) hook(args...);
+// The path guides of whichever map started last.
+void ShowGuides(bool show) {
+    if (MapController* map = MapController::Instance()) map->TurnDirector(show);
+}
+
+void ShowInterstitialAds() {
+    if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
 }
 
 }  // namespace
-
-Gameplay::UIManager* GameplayManager::Hud() {
-    return UIManager::Instance();
-}
 
 const char* GameplayManager::OutcomeName(Outcome o) {
     switch (o) {
@@ -55,7 +59,7 @@ void GameplayManager::Awake() {
 
 void GameplayManager::Start() {
     GetMap(GameData::Instance().MapId, false);
-    CallHook(BattleHooks::reloadItemPopup);
+    BattleEvents::Get().itemsChanged.Invoke();
 }
 
 void GameplayManager::Update() {
@@ -72,12 +76,7 @@ void GameplayManager::GetMap(int id, bool asChild) {
 
 void GameplayManager::OnReadMissionDataDone() {
     GameData& g = GameData::Instance();
-    if (UIManager* hud = Hud()) {
-        hud->SetTextMissionName(g.MapId + 1);
-        hud->SetTextWaveStatus(g.CurrentWave + 1, g.TotalWave);
-        hud->SetHealthStatus(g.CurrentHealth(), g.TotalHealth());
-        hud->SetCrystal(g.Gold());
-    }
+    BattleEvents::Get().missionShown.Invoke();
     g.ResetMission();
     // The tables' manager lives for the whole run; a scene without one has no main towers to read.
     if (Data::UnitParameterManager* params = Data::UnitParameterManager::Existing())
@@ -86,10 +85,9 @@ void GameplayManager::OnReadMissionDataDone() {
 
 void GameplayManager::StartWave() {
     if (!isReadyToStartWave) return;
-    CallHook(BattleHooks::turnDirector, false);
+    ShowGuides(false);
     GameData& g = GameData::Instance();
-    g.CurrentWave += 1;
-    if (UIManager* hud = Hud()) hud->SetTextWaveStatus(g.CurrentWave + 1);
+    g.SetCurrentWave(g.CurrentWave + 1);
     if (const auto* entries = g.GetListEnemyStartInfoByWave(g.CurrentWave)) {
         // All of a wave's routines start now; each waits its own time from here. The flag goes to
         // the last listed entry, whatever its time.
@@ -148,8 +146,8 @@ void GameplayManager::DecreaseGoldBonus() {
 }
 
 void GameplayManager::SetStartButtonShown(bool shown) {
-    UIManager* hud = Hud();
-    if (engine::GameObject* button = hud ? hud->buttonStartWave.Get() : nullptr) button->SetActive(shown);
+    startButtonShown_ = shown;
+    BattleEvents::Get().startButtonChanged.Invoke();
 }
 
 void GameplayManager::UpdateVictory() {
@@ -163,12 +161,11 @@ void GameplayManager::UpdateVictory() {
 void GameplayManager::OnEnemyCompletedMission() {
     GameData& g = GameData::Instance();
     g.SetCurrentHealth(g.CurrentHealth() - 1);
-    if (UIManager* hud = Hud()) hud->SetHealthStatus(g.CurrentHealth());
     if (g.CurrentHealth() == 0 && !g.IsGameOver) {
         OnDefeat();
         g.IsGameOver = true;
     }
-    CallHook(BattleHooks::vibrate);
+    engine::Device::Vibrate();
 }
 
 void GameplayManager::OnVictory() {
@@ -180,9 +177,9 @@ void GameplayManager::OnVictory() {
     user.RecordVictory(g.MapId, static_cast<MissionState>(starRate), gemEarned);
     outcome_ = Outcome::Victory;
     engine::Time::speed = 1;  // a fast-forward holds for one run only
-    if (UIManager* hud = Hud()) hud->ShowVictoryBoard(starRate);
+    BattleEvents::Get().victory.Invoke();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
-    CallHook(BattleHooks::showInterstitialAds);
+    ShowInterstitialAds();
 }
 
 void GameplayManager::OnDefeat() {
@@ -191,16 +188,17 @@ void GameplayManager::OnDefeat() {
     Data::UserData& user = Data::UserData::Instance();
     user.AddGems(gemEarned);  // gems collected before the defeat still count
     outcome_ = Outcome::Defeat;
-    if (UIManager* hud = Hud()) hud->ShowDefeatBoard();
+    BattleEvents::Get().defeat.Invoke();
     ApplicationEvent::BackgroundMusic::Stop.Invoke();
-    CallHook(BattleHooks::showInterstitialAds);
+    ShowInterstitialAds();
 }
 
 void GameplayManager::RestartMission() {
     engine::Routines().Kill(kWaveTag);
     isReadyToStartWave = true;
     isLastEnemyActived = false;
-    if (UIManager* hud = Hud()) hud->Reset();
+    startButtonShown_ = true;  // the HUD's reset brings the button back
+    BattleEvents::Get().attemptReset.Invoke();
     // Slow segment: real time, so a restart works while the field is frozen after a defeat.
     engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
     engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
@@ -221,7 +219,8 @@ void GameplayManager::NextMission() {
     }
     isReadyToStartWave = true;
     isLastEnemyActived = false;
-    if (UIManager* hud = Hud()) hud->Reset();
+    startButtonShown_ = true;  // the HUD's reset brings the button back
+    BattleEvents::Get().attemptReset.Invoke();
     engine::Routines().Run(PushObjects(), engine::Segment::SlowUpdate, {}, &go());
     engine::Routines().Run(OpenCloud(), engine::Segment::SlowUpdate, {}, &go());
 }
@@ -238,7 +237,8 @@ engine::Routine GameplayManager::HandleNewMap() {
 
 engine::Routine GameplayManager::PushObjects() {
     engine::Routines().Kill(kBuildTag);
-    CallHook(BattleHooks::pushTowers);
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Towers, FieldPoolKind::Towers))
+        pool->ClearField();
     std::vector<Unit::Enemy::EnemyController*> enemies;
     engine::World::Get().FindObjectsOfType(enemies);
     if (!enemies.empty()) {
@@ -246,10 +246,9 @@ engine::Routine GameplayManager::PushObjects() {
         for (Unit::Enemy::EnemyController* e : enemies)
             spawner->PushEnemy(e);
     }
-    CallHook(BattleHooks::pushBullets);
-    CallHook(BattleHooks::pushExplosions);
-    CallHook(BattleHooks::pushItems);
-    CallHook(BattleHooks::reloadItemPopup);
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Projectiles, FieldPoolKind::Statuses))
+        pool->ClearField();
+    BattleEvents::Get().itemsChanged.Invoke();
     // The new attempt has its music again once the end board's fade has run.
     if (BGMController* music = BGMController::Current()) music->PlayAgain();
     gemEarned = 0;
@@ -264,9 +263,9 @@ engine::Routine GameplayManager::PushObjects() {
 engine::Routine GameplayManager::OpenCloud() {
     // The clearing above has run by the time this resumes, on the next slow pass.
     co_await engine::WaitSeconds{0};
-    CallHook(BattleHooks::openCloud);
+    BattleEvents::Get().fieldReady.Invoke();
     co_await engine::WaitSeconds{1};
-    CallHook(BattleHooks::turnDirector, true);
+    ShowGuides(true);
 }
 
 }  // namespace Gameplay

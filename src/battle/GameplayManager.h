@@ -7,8 +7,6 @@
 
 namespace Gameplay {
 
-class UIManager;
-
 // Runs one mission in the battle scene: prepares it once its file has been read, starts waves
 // (on the player's tap or by itself after a delay), spawns each wave on its schedule, counts
 // health down on arrivals and decides the end: defeat at 0 health, victory once the last enemy of
@@ -17,7 +15,8 @@ class UIManager;
 //
 // The battle scene creates this manager before its mission reader (ReadMapData), so that the
 // reading finds it subscribed; the subscription is made when the manager is created, so even a
-// different order cannot miss it. Calls into pieces wired elsewhere go through BattleHooks.
+// different order cannot miss it. It clears the pools above it through
+// FieldPool and tells the curtain and the item bar through BattleEvents.
 class GameplayManager : public engine::ComponentT<GameplayManager>, public SceneSingleton<GameplayManager> {
     CK_METHODS(GameplayManager, engine::Component, CK_METHOD(GameplayManager, DecreaseGoldBonus))
 
@@ -62,8 +61,7 @@ public:
     bool IsLastEnemyActived() const { return isLastEnemyActived; }
     Outcome GetOutcome() const { return outcome_; }
     static const char* OutcomeName(Outcome o);
-    // The battle's interface manager (found or made, as every scene manager is).
-    static UIManager* Hud();
+    bool IsStartButtonShown() const { return startButtonShown_; }
 
     void Awake() override;
     void Start() override;
@@ -86,6 +84,7 @@ private:
     engine::Routine OpenCloud();
 
     Outcome outcome_ = Outcome::None;
+    bool startButtonShown_ = true;
 };
 
 }  // namespace Gameplay

@@ -1,6 +1,5 @@
 #include "battle/MapController.h"
 
-#include "battle/BattleHooks.h"
 #include "data/GameData.h"
 #include "engine/GameObject.h"
 
@@ -8,11 +7,8 @@ namespace Gameplay {
 
 void MapController::Start() {
     SetLineToGameData();
-    instance_ = engine::Ref<MapController>(this);
+    instance_.Set(this);
     // The battle manager shows and hides the guides of whichever map started last.
-    BattleHooks::turnDirector = [](bool show) {
-        if (MapController* map = Instance()) map->TurnDirector(show);
-    };
 }
 
 void MapController::TurnDirector(bool state) {

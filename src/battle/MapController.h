@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/RefRemapper.h"
+#include "foundation/SceneInstance.h"
 
 namespace Gameplay {
 
@@ -40,7 +41,7 @@ public:
     }
 
 private:
-    static inline engine::Ref<MapController> instance_;
+    static constexpr SceneInstance<MapController> instance_{};
 };
 
 }  // namespace Gameplay

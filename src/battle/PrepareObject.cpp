@@ -1,21 +1,14 @@
 #include "battle/PrepareObject.h"
 
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "battle/EnemySpawner.h"
+#include "battle/FieldPool.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
 namespace Gameplay {
-
-template <typename T, typename Hook>
-void PrepareObject::WarmUp(const std::vector<engine::Ref<T>>& templates, const Hook& hook) {
-    if (!hook) return;
-    for (const engine::Ref<T>& templ : templates) {
-        if (T* t = templ.Get()) hook(*t);
-    }
-}
 
 engine::GameObject* PrepareObject::MakeRangeCircle(engine::GameObject* parent) {
     engine::GameObject* circle = engine::World::Get().CreateObject("Range", parent);
@@ -27,7 +20,8 @@ engine::GameObject* PrepareObject::MakeRangeCircle(engine::GameObject* parent) {
 
 void PrepareObject::Awake() {
     if (!range) range = MakeRangeCircle(gameObject())->Ref();
-    WarmUp(AllTower, hooks.tower);
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Towers, FieldPoolKind::Towers))
+        pool->WarmUp();
     if (!AllEnemy.empty()) {
         Unit::Enemy::EnemySpawner* enemies = Unit::Enemy::EnemySpawner::Instance();
         for (const engine::Ref<Unit::Enemy::EnemyController>& templ : AllEnemy) {
@@ -35,15 +29,9 @@ void PrepareObject::Awake() {
             if (Unit::Enemy::EnemyController* enemy = enemies->GetEnemy(templ->id)) enemies->PushEnemy(enemy);
         }
     }
-    WarmUp(AllBullet, hooks.bullet);
-    if (hooks.explosion && !AllExplosion.empty()) {
-        WarmUp(AllExplosion, hooks.explosion);
-        // New explosions start their return timers when activated; the pool has them back already.
-        engine::World::Get().scheduler().Kill("explode");
-    }
-    WarmUp(AllItem, hooks.item);
-    WarmUp(AllStatus, hooks.status);
-    if (BattleHooks::openCloud) BattleHooks::openCloud();
+    for (FieldPool* pool : FieldPool::InScene(FieldPoolKind::Projectiles, FieldPoolKind::Statuses))
+        pool->WarmUp();
+    BattleEvents::Get().fieldReady.Invoke();
 }
 
 }  // namespace Gameplay

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/BattleHooks.h"
 #include "battle/PrepareObject.h"
 #include "content/BotTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/KindBulletTemplates.h"
 #include "effects/Arrow.h"
 #include "effects/BulletSpawner.h"
 #include "effects/StraightBullet.h"
@@ -72,10 +72,8 @@ void RegisterBulletTemplates() {
     Register(BulletId::kArrow, [](std::string_view path) {
         return BuildArrow(path, BulletId::kArrow, "Bullets/arrow", "Bullets/arrow_stuck");
     });
-    Register(BulletId::kFrostArrow, [](std::string_view path) {
-        return BuildArrow(path, BulletId::kFrostArrow, "Bullets/frost_arrow", "Bullets/frost_arrow_stuck");
-    });
     Register(BulletId::kPhoenixBolt, BuildPhoenixBolt);
+    RegisterKindBulletTemplates();
     RegisterBotTemplates();
 }
 
@@ -88,20 +86,11 @@ std::vector<int> BuiltBulletIds() {
     return ids;
 }
 
-void WireBulletPools() {
-    using Unit::Bullet::BulletSpawner;
-    Gameplay::PrepareObject::hooks.bullet = [](Unit::Bullet::BaseBullet& templ) {
-        BulletSpawner* pool = BulletSpawner::Instance();
-        if (Unit::Bullet::BaseBullet* b = pool->GetBullet(templ.id)) pool->PushBullet(b);
-    };
-    Gameplay::BattleHooks::pushBullets = [] { BulletSpawner::Instance()->PushAllBullets(); };
-}
-
-void AddBulletWarmUp(Gameplay::PrepareObject& prepare) {
+void AddBulletWarmUp(Unit::Bullet::BulletSpawner& pool) {
     for (int id : BuiltBulletIds()) {
         engine::GameObject* templ = engine::Templates::Get(Constant::PrefabPath::Bullet(id));
         if (auto* bullet = templ ? templ->GetComponent<Unit::Bullet::BaseBullet>() : nullptr)
-            prepare.AllBullet.emplace_back(bullet);
+            pool.warmUpTemplates.emplace_back(bullet);
     }
 }
 

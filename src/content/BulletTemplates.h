@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-namespace Gameplay {
-class PrepareObject;
+namespace Unit::Bullet {
+class BulletSpawner;
 }
 
 // The projectile templates "Bullets/bullet_N" and the battle's projectile pool wiring.
@@ -28,6 +28,7 @@ constexpr int kGrappleBot = 13;      // artillery row 5
 constexpr int kOctoFoundryBot = 14;  // artillery row 6
 constexpr int kMeteor = 15;
 constexpr int kSpikeTrap = 16;
+constexpr int kBotArm = 17;  // the pulling bots' arm
 }  // namespace BulletId
 
 // Registers the builders of the projectile templates that exist. Safe to call more than once.
@@ -35,9 +36,7 @@ void RegisterBulletTemplates();
 // The ids that have a template, in id order (the warm-up list).
 std::vector<int> BuiltBulletIds();
 
-// Points the battle's warm-up and its restart clearing at the projectile pool.
-void WireBulletPools();
-// Lists one template of every projectile kind for the warm-up.
-void AddBulletWarmUp(Gameplay::PrepareObject& prepare);
+// Lists one template of every projectile kind for the pool's warm-up.
+void AddBulletWarmUp(Unit::Bullet::BulletSpawner& pool);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/DataContentChecks.h"
 #include "content/EngineContentChecks.h"
 #include "content/MapChecks.h"
+#include "content/TowerKindChecks.h"
 #include "content/TowerMenuChecks.h"
 
 namespace content {
@@ -47,6 +48,7 @@ void RegisterContentChecks() {
     RegisterEngineContentChecks();
     RegisterMapChecks();
     RegisterTowerMenuChecks();
+    RegisterTowerKindChecks();
 }
 
 }  // namespace content

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/BattleHooks.h"
-#include "battle/PrepareObject.h"
 #include "content/CollisionLayers.h"
 #include "effects/BaseExplosion.h"
 #include "effects/BurnStatus.h"
@@ -151,35 +149,19 @@ void RegisterEffectTemplates() {
     });
 }
 
-void WireEffectPools() {
-    using S::StatusSpawner;
-    using X::ExplosionSpawner;
-    Gameplay::PrepareObject::hooks.explosion = [](X::BaseExplosion& templ) {
-        ExplosionSpawner* pool = ExplosionSpawner::Instance();
-        if (X::BaseExplosion* e = pool->GetExplosion(templ.id)) pool->PushExplosion(e);
-    };
-    Gameplay::PrepareObject::hooks.status = [](Unit::Enemy::EnemyStatus& templ) {
-        auto* status = dynamic_cast<S::BaseStatus*>(&templ);
-        if (!status) return;
-        StatusSpawner* pool = StatusSpawner::Instance();
-        if (S::BaseStatus* s = pool->GetStatus(status->id)) pool->PushStatus(s);
-    };
-    Gameplay::BattleHooks::pushExplosions = [] { ExplosionSpawner::Instance()->PushAllExplosions(); };
-}
-
-void AddEffectWarmUp(Gameplay::PrepareObject& prepare) {
+void AddEffectWarmUp(X::ExplosionSpawner& explosions, S::StatusSpawner& statuses) {
     RegisterEffectTemplates();
     for (int id = 0; id < X::ExplosionSpawner::kKinds; ++id) {
         const std::string path = Constant::PrefabPath::Explosion(id);
         if (!engine::Templates::Has(path)) continue;
         if (auto* e = engine::Templates::Get(path)->GetComponent<X::BaseExplosion>())
-            prepare.AllExplosion.emplace_back(e);
+            explosions.warmUpTemplates.emplace_back(e);
     }
     for (int id = 0; id < S::StatusSpawner::kKinds; ++id) {
         const std::string path = Constant::PrefabPath::Status(id);
         if (!engine::Templates::Has(path)) continue;
         if (auto* s = engine::Templates::Get(path)->GetComponent<S::BaseStatus>())
-            prepare.AllStatus.emplace_back(s);
+            statuses.warmUpTemplates.emplace_back(s);
     }
 }
 

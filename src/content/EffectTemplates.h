@@ -1,7 +1,10 @@
 #pragma once
 
-namespace Gameplay {
-class PrepareObject;
+namespace Unit::Explosion {
+class ExplosionSpawner;
+}
+namespace Unit::Status {
+class StatusSpawner;
 }
 
 // The explosion templates "Explosions/explosion_N", the status templates "Status/status_N" and
@@ -30,9 +33,7 @@ constexpr int kOilSlow = 4;  // the oil puddle's stronger slow
 // Registers the builders of both families. Safe to call more than once.
 void RegisterEffectTemplates();
 
-// Points the battle's warm-up and its restart clearing at the explosion and status pools.
-void WireEffectPools();
-// Lists one template of every explosion and status kind for the warm-up.
-void AddEffectWarmUp(Gameplay::PrepareObject& prepare);
+// Lists one template of every explosion and status kind for the two pools' warm-up.
+void AddEffectWarmUp(Unit::Explosion::ExplosionSpawner& explosions, Unit::Status::StatusSpawner& statuses);
 
 }  // namespace content

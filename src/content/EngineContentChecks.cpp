@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ContentChecks.h"
+#include "content/ReferenceChecks.h"
 #include "engine/AnimationController.h"
 #include "engine/Audio.h"
 #include "engine/Resources.h"
@@ -36,6 +37,7 @@ void RegisterEngineContentChecks() {
         AddLines(r, engine::AnimationController::CheckAll());
         r.Checked(static_cast<int>(engine::Resources::List("Animations", ".json").size()));
     });
+    ContentChecks::Register("references", CheckReferences);
     ContentChecks::Register("sounds", [](ContentReport& r) {
         AddLines(r, engine::Audio::Bank().CheckAll());
         r.Checked(static_cast<int>(engine::Audio::Bank().Names().size()));

@@ -1,7 +1,7 @@
 #include "content/GameplayScene.h"
 
 #include "ads/ManagerAdsInGame.h"
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "battle/CameraController.h"
 #include "battle/CameraMultiResolution.h"
 #include "battle/EnemySpawner.h"
@@ -19,15 +19,18 @@
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
-#include "effects/ItemSpawner.h"
 #include "data/ReadMapData.h"
+#include "effects/BulletSpawner.h"
+#include "effects/ExplosionSpawner.h"
+#include "effects/ItemSpawner.h"
+#include "effects/StatusSpawner.h"
 #include "engine/Camera.h"
-#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "foundation/Constant.h"
 #include "screens/ChangeSceneEffect.h"
+#include "towers/TowerSpawner.h"
 
 namespace content {
 namespace {
@@ -62,22 +65,31 @@ CameraController* BuildCamera() {
     return controller;
 }
 
-void BuildWarmUp() {
-    auto* prepare = World::Get().CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();
-    for (int id = 0; id < kEnemyKinds; ++id)
-        AddTemplate(prepare->AllEnemy, Constant::PrefabPath::Enemy(id));
+// The pools above the battle, each with the templates it warms up, then the warm-up itself. The
+// battle finds the pools (FieldPool) in the scene; the curtain opens when the field is ready.
+void BuildWarmUp(Unit::Item::ItemSpawner& items) {
+    World& w = World::Get();
+    auto* towers = w.CreateObject("TowerSpawner")->AddComponent<Unit::Tower::TowerSpawner>();
     for (int kind = 0; kind < kRegularTowerKinds; ++kind) {
         for (const Data::TowerInfo& t : TowerLine(kind))
-            AddTemplate(prepare->AllTower, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
+            AddTemplate(towers->warmUpTemplates, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
     }
     for (int i = 0; i < kMainTowers; ++i) {
         const Data::TowerInfo t = MainTowerIdentity(i);
-        AddTemplate(prepare->AllTower, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
+        AddTemplate(towers->warmUpTemplates, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
     }
+    AddBulletWarmUp(*w.CreateObject("BulletSpawner")->AddComponent<Unit::Bullet::BulletSpawner>());
+    auto* explosions = w.CreateObject("ExplosionSpawner")->AddComponent<Unit::Explosion::ExplosionSpawner>();
+    auto* statuses = w.CreateObject("StatusSpawner")->AddComponent<Unit::Status::StatusSpawner>();
+    AddEffectWarmUp(*explosions, *statuses);
     for (int id = 0; id < kItemKinds; ++id)
-        AddTemplate(prepare->AllItem, Constant::PrefabPath::Item(id));
-    AddBulletWarmUp(*prepare);
-    AddEffectWarmUp(*prepare);
+        AddTemplate(items.warmUpTemplates, Constant::PrefabPath::Item(id));
+    auto* prepare = w.CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();
+    for (int id = 0; id < kEnemyKinds; ++id)
+        AddTemplate(prepare->AllEnemy, Constant::PrefabPath::Enemy(id));
+    Gameplay::BattleEvents::Get().fieldReady.AddListener([] { ChangeSceneEffect::Instance()->OpenCloud(); },
+                                                         prepare);
+    ListenForItemChanges(*prepare);
 }
 
 // Scene objects wake and start in the order they are made: the HUD exists before anything shows
@@ -91,8 +103,8 @@ void BuildGameplay() {
     BuildTowerMenu();  // the radial menu and its board, over the HUD and under the popups
     w.CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
     w.CreateObject("EnemySpawner")->AddComponent<Unit::Enemy::EnemySpawner>();
-    w.CreateObject("ItemSpawner")->AddComponent<Unit::Item::ItemSpawner>();
-    BuildWarmUp();
+    auto* items = w.CreateObject("ItemSpawner")->AddComponent<Unit::Item::ItemSpawner>();
+    BuildWarmUp(*items);
     w.CreateObject("ReadMapData")->AddComponent<Data::ReadMapData>();
     MakeBattleSoundPlayers();
     MakeSceneMusic(BattleMusic(Data::GameData::Instance().MapId));
@@ -102,18 +114,8 @@ void BuildGameplay() {
 
 void RegisterGameplayScene() {
     RegisterMapTemplates();
-    WireTowerPools();
-    WireBulletPools();
     RegisterEffectTemplates();
-    WireEffectPools();
     RegisterItemTemplates();
-    WireItemPools();
-    // Set again on every registration: tests clear the hooks between runs.
-    Gameplay::BattleHooks::openCloud = [] { ChangeSceneEffect::Instance()->OpenCloud(); };
-    Gameplay::BattleHooks::vibrate = [] { engine::Device::Vibrate(); };
-    Gameplay::BattleHooks::showInterstitialAds = [] {
-        if (ManagerAdsInGame* ads = ManagerAdsInGame::controls.Get()) ads->ShowInterstitialAds();
-    };
     World::Get().RegisterScene(std::string(Constant::SceneName::Gameplay), BuildGameplay);
 }
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "battle/BattleHooks.h"
-#include "battle/PrepareObject.h"
+#include "battle/BattleEvents.h"
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
 #include "content/EffectTemplates.h"
@@ -155,18 +154,14 @@ void RegisterItemTemplates() {
     engine::Templates::Register(Constant::PrefabPath::Bullet(BulletId::kMeteor), BuildMeteor);
 }
 
-void WireItemPools() {
-    using Unit::Item::ItemSpawner;
-    Gameplay::PrepareObject::hooks.item = [](Unit::Item::BaseItem& templ) {
-        ItemSpawner* pool = ItemSpawner::Instance();
-        if (Unit::Item::BaseItem* item = pool->GetItem(templ.id)) pool->PushItem(item);
-    };
-    Gameplay::BattleHooks::pushItems = [] { ItemSpawner::Instance()->PushAllItems(); };
-    Gameplay::BattleHooks::reloadItemPopup = [] {
-        if (Gameplay::UIManager* ui = Gameplay::UIManager::Existing()) {
-            if (Gameplay::MoreItemPopupController* bar = ui->moreItem.Get()) bar->Reload();
-        }
-    };
+void ListenForItemChanges(engine::Component& owner) {
+    Gameplay::BattleEvents::Get().itemsChanged.AddListener(
+        [] {
+            if (Gameplay::UIManager* ui = Gameplay::UIManager::Existing()) {
+                if (Gameplay::MoreItemPopupController* bar = ui->moreItem.Get()) bar->Reload();
+            }
+        },
+        &owner);
 }
 
 }  // namespace content

@@ -2,8 +2,9 @@
 #include <string_view>
 
 namespace engine {
+class Component;
 class GameObject;
-}
+}  // namespace engine
 
 // The battle items' templates "Items/item_N", the meteor they rain ("Bullets/bullet_15") with its
 // blast, and the battle's item pool wiring.
@@ -21,7 +22,7 @@ constexpr float kFreezeSlowScale = 0.7f;  // enemies keep 30 % of their speed
 engine::GameObject* BuildItemTemplate(std::string_view path, int id);
 // The meteor and its blast. Safe to call more than once.
 void RegisterItemTemplates();
-// The warm-up, the restart clearing and the item bar's reload.
-void WireItemPools();
+// The item bar reloads whenever the battle says the items may have changed, while `owner` lives.
+void ListenForItemChanges(engine::Component& owner);
 
 }  // namespace content

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleHooks.h"
 #include "content/UnitTemplates.h"
 #include "content/WidgetKit.h"
 #include "engine/GameObject.h"
@@ -236,11 +235,6 @@ T::TowerOption* BuildTowerMenu() {
     // Hidden until a point opens it (its waking hides it too, but outside a scene build it woke
     // before its parts existed).
     menu->Hide();
-    // The restart clears the build points first (busy ones included), then whatever tower is left.
-    Gameplay::BattleHooks::pushTowers = [] {
-        T::TowerPointController::ResetAllPoints();
-        T::TowerSpawner::Instance()->PushAllTowers();
-    };
     return menu;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/PrepareObject.h"
 #include "content/BulletTemplates.h"
 #include "content/CollisionLayers.h"
+#include "content/TowerKindParts.h"
 #include "content/MainTowerParts.h"
 #include "effects/BaseBullet.h"
 #include "engine/Animator.h"
@@ -105,15 +106,8 @@ void DressTower(T::BaseTower& tower, const TowerInfo& identity) {
         trigger->go().AddComponent<T::Range>()->myTower = engine::Ref<T::BaseTower>(&tower);
     }
     if (auto* archer = dynamic_cast<T::ArcherTower*>(&tower)) AddArchers(*archer, identity);
+    AddKindParts(tower, identity);
     if (auto* main = dynamic_cast<T::MainTower*>(&tower)) AddMainTowerParts(*main);
-}
-
-void WireTowerPools() {
-    using T::TowerSpawner;
-    Gameplay::PrepareObject::hooks.tower = [](T::BaseTower& templ) {
-        TowerSpawner* pool = TowerSpawner::Instance();
-        if (T::BaseTower* t = pool->GetTower(templ.id, templ.level, templ.branch)) pool->PushTower(t);
-    };
 }
 
 }  // namespace content

@@ -21,8 +21,4 @@ int ArcherArrowId(const Data::TowerInfo& identity);
 // The animation controller of the figures of that identity.
 const char* ArcherController(const Data::TowerInfo& identity);
 
-// Points the battle's warm-up at the tower pool: one instance of each listed template is taken
-// and returned at once. (A restart returns the towers through the build points.)
-void WireTowerPools();
-
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "battle/Boss1.h"
 #include "battle/Boss2.h"
+#include "content/BossParts.h"
 #include "content/EnemyParts.h"
 #include "content/TowerTemplates.h"
 #include "content/ItemTemplates.h"
@@ -147,6 +148,7 @@ engine::GameObject* BuildEnemy(std::string_view path, int id) {
     enemy->enemySize = kRoster[static_cast<size_t>(id)].size;
     enemy->MY_TYPE = kRoster[static_cast<size_t>(id)].type;
     AddEnemyParts(root, *enemy);
+    AddBossParts(root, *enemy);
     return root;
 }
 

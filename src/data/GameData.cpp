@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/MissionHud.h"
 #include "foundation/Balance.h"
 
 namespace Data {
@@ -27,6 +26,7 @@ GameData::GameData() {
 
 void GameData::SetCurrentHealth(int32_t value) {
     currentHealth = std::clamp(value, 0, std::max(totalHealth, 0));
+    healthChanged.Invoke();
 }
 
 void GameData::SetTotalHealth(int32_t value) {
@@ -41,6 +41,12 @@ void GameData::SetOriginGold(int32_t value) {
 
 void GameData::SetGold(int32_t value) {
     gold = std::clamp(value, 0, Balance::kMaxGold);
+    goldChanged.Invoke();
+}
+
+void GameData::SetCurrentWave(int32_t wave) {
+    CurrentWave = wave;
+    waveChanged.Invoke();
 }
 
 void GameData::InsertLinePoint(int index, std::vector<engine::Vec3> listPoint) {
@@ -75,16 +81,14 @@ const std::vector<EnemyStartInfo>* GameData::GetListEnemyStartInfoByWave(int wav
 
 void GameData::ResetMission() {
     currentHealth = totalHealth;
-    if (hud) hud->SetHealthStatus(currentHealth, totalHealth);
+    healthChanged.Invoke();
     NumberOfEnemyActive = 0;
-    CurrentWave = -1;
-    if (hud) hud->SetTextWaveStatus(1);
+    SetCurrentWave(-1);
     GameSpeed = 1;
     IsGamePaused = false;
     IsBuying = false;
     IsGameOver = false;
     SetGold(originGold);
-    if (hud) hud->SetCrystal(originGold);
 }
 
 void GameData::ClearListLinePoint() {

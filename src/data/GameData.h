@@ -6,17 +6,19 @@
 
 #include "data/EnemyStartInfo.h"
 #include "data/TowerInfo.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "foundation/Singleton.h"
 
 namespace Data {
 
-class MissionHud;
-
 // The running mission: settings and schedule from the mission file, the enemy lines of the map
 // and the live values. Lives for the whole run, across scenes.
 //
 // Properties with a rule are a getter and a Set...; plain properties are public fields.
+//
+// The live values tell whoever shows them: writers only write (SetGold, SetCurrentHealth,
+// SetCurrentWave, ResetMission) and the battle's HUD listens to the three events.
 class GameData : public Singleton<GameData> {
 public:
     // A map line: node positions in world space. Shared, so an enemy walking it keeps it alive
@@ -41,7 +43,7 @@ public:
 
     int32_t MapId = 0;  // 0-based mission index
     int32_t TotalWave = 0;
-    int32_t CurrentWave = -1;            // -1 before the first wave
+    int32_t CurrentWave = -1;            // -1 before the first wave; SetCurrentWave tells the HUD
     int32_t TimeShowButtonNextWave = 0;  // milliseconds
     int32_t TimeAutoNextWave = 0;        // milliseconds
     float GameSpeed = 1;
@@ -61,14 +63,17 @@ public:
     void SetEnemyStartInfo(int wave, int no, int time, int id, int gate);
     // The wave's schedule, or null when the wave was not read.
     const std::vector<EnemyStartInfo>* GetListEnemyStartInfoByWave(int wave) const;
-    // Live values back to the mission start, shown on the HUD when there is one.
+    void SetCurrentWave(int32_t wave);
+    // Live values back to the mission start; health, wave and gold are announced in that order.
     void ResetMission();
     void ClearListLinePoint();
     void ClearListEnemy();
     bool CheckTowerLock(int id, int level, int branch) const;
 
-    void SetHud(MissionHud* hud) { this->hud = hud; }
-    MissionHud* Hud() const { return hud; }
+    // Raised after every write of the value (even an unchanged one), so a display never lags.
+    engine::Event goldChanged;
+    engine::Event healthChanged;
+    engine::Event waveChanged;
 
 private:
     std::vector<LinePoints> listLinePoint;
@@ -77,7 +82,6 @@ private:
     int32_t totalHealth = 0;
     int32_t originGold = 0;
     int32_t gold = 0;
-    MissionHud* hud = nullptr;
 };
 
 }  // namespace Data

@@ -4,6 +4,7 @@
 
 #include "effects/BaseBullet.h"
 #include "engine/Math.h"
+#include "engine/RefRemapper.h"
 #include "engine/SpriteRenderer.h"
 
 namespace Unit::Bullet {

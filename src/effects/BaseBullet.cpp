@@ -3,6 +3,8 @@
 #include "battle/DamageLedger.h"
 
 #include "effects/BulletSpawner.h"
+#include "effects/DamageSource.h"
+#include "effects/ExplosionSpawner.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -17,23 +19,35 @@ bool BaseBullet::IsOwnTarget(const engine::GameObject* other) const {
 }
 
 float BaseBullet::TowerDamage() const {
-    const Unit::Tower::BaseTower* tower = myTower.Get();
-    return tower ? tower->damage : 0.0f;
+    const auto* source = dynamic_cast<const DamageSource*>(myTower.Get());
+    return source ? source->HitDamage() : 0.0f;
 }
 
 Gameplay::DamageLedger::Source BaseBullet::Source() const {
-    const Unit::Tower::BaseTower* tower = myTower.Get();
-    using Gameplay::DamageLedger;
-    if (!tower) return {};
-    return {DamageLedger::TowerGroup(tower->level), tower->id};
+    const auto* launcher = dynamic_cast<const DamageSource*>(myTower.Get());
+    return launcher ? launcher->LedgerSource() : Gameplay::DamageLedger::Source{};
 }
 
 void BaseBullet::HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const {
-    const Unit::Tower::BaseTower* tower = myTower.Get();
-    using Gameplay::DamageLedger;
-    DamageLedger::Scope source(tower ? DamageLedger::TowerGroup(tower->level) : DamageLedger::Group::Unnamed,
-                               tower ? tower->id : 0);
+    Gameplay::DamageLedger::Scope source(Source());
     enemy.TakeDamage(amount);
+}
+
+Unit::Explosion::BaseExplosion* BaseBullet::ExplodeInTowerName(int explosionId, float damage,
+                                                               float radius) const {
+    // The explosion keeps the source named at its Init.
+    Gameplay::DamageLedger::Scope source(Source());
+    return Unit::Explosion::ExplosionSpawner::Instance()->Explode(explosionId, go().Position(), damage,
+                                                                  radius);
+}
+
+engine::Vec3 BaseBullet::Lead(const Unit::Enemy::EnemyController& enemy, float seconds) {
+    return enemy.go().Position() + enemy.dir.Normalized() * (enemy.speed * seconds);
+}
+
+float BaseBullet::LobHeight(engine::Vec3 from, engine::Vec3 to, float low, float high) {
+    const float distance = (to - from).Length();
+    return distance * (from.y <= to.y + 0.5f ? low : high);
 }
 
 }  // namespace Unit::Bullet

@@ -5,7 +5,11 @@
 #include "battle/EnemyController.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "towers/BaseTower.h"
+#include "engine/Math.h"
+
+namespace Unit::Explosion {
+class BaseExplosion;
+}
 
 namespace Unit::Bullet {
 
@@ -21,8 +25,9 @@ public:
     static constexpr int kLiveLayer = 12;
 
     engine::Ref<Unit::Enemy::EnemyController> target;
-    engine::Ref<Unit::Tower::BaseTower> myTower;  // a hit reads its damage at the moment of the hit
-    int32_t id = 0;                               // the kind's pool key, 0-19
+    // The launcher, a component that is a DamageSource (a tower): a hit reads its damage then.
+    engine::Ref<engine::Component> myTower;
+    int32_t id = 0;  // the kind's pool key, 0-19
 
     // Launch; the base does nothing.
     virtual void Init() {}
@@ -40,6 +45,15 @@ protected:
     Gameplay::DamageLedger::Source Source() const;
     // Hits `enemy` for `amount` in the launching tower's name (the balance ledger counts it).
     void HitInTowerName(Unit::Enemy::EnemyController& enemy, float amount) const;
+    // An explosion of kind `explosionId` here, opened with `damage` and `radius`, its hits
+    // counted in the launching tower's name.
+    Unit::Explosion::BaseExplosion* ExplodeInTowerName(int explosionId, float damage, float radius) const;
+
+    // Where the enemy will be after `seconds` at its current speed (slows included).
+    static engine::Vec3 Lead(const Unit::Enemy::EnemyController& enemy, float seconds);
+    // The top of a lobbed arc: distance × `low` when the launch is at most 0.5 above the landing,
+    // else × `high`.
+    static float LobHeight(engine::Vec3 from, engine::Vec3 to, float low, float high);
 };
 
 }  // namespace Unit::Bullet

@@ -5,11 +5,11 @@
 #include "effects/StatusSpawner.h"
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
+#include "engine/Time.h"
 
 namespace Unit::Status {
 
 void BaseStatus::Init() {
-    source_ = Gameplay::DamageLedger::Current();
     EnemyController* host = myHost.Get();
     if (!host) {
         StatusSpawner::Instance()->PushStatus(this);
@@ -20,11 +20,24 @@ void BaseStatus::Init() {
 }
 
 void BaseStatus::AttachTo(EnemyController& host, engine::Vec3 point) {
+    // Every enemy status attaches here: the source named now is the one its harm counts for.
+    source_ = Gameplay::DamageLedger::Current();
     go().SetParent(&host.go());
     go().SetPosition(point);
     host.status.emplace_back(this);
     attached_ = true;
+    ScheduleExpire();
+}
+
+void BaseStatus::ScheduleExpire() {
+    CancelInvoke("Expire");
     Invoke("Expire", timeOfEffect);
+    expireAt_ = engine::Time::time + timeOfEffect;
+}
+
+float BaseStatus::TimeLeft() const {
+    if (!IsInvoking("Expire")) return 0;
+    return static_cast<float>(std::max(0.0, expireAt_ - engine::Time::time));
 }
 
 void BaseStatus::LeaveHostList() {
@@ -43,8 +56,7 @@ void BaseStatus::Expire() {
 }
 
 void BaseStatus::Rewind() {
-    CancelInvoke("Expire");
-    Invoke("Expire", timeOfEffect);
+    ScheduleExpire();
 }
 
 bool BaseStatus::IsSlowType() const {

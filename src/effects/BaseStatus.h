@@ -34,6 +34,8 @@ public:
     virtual void Rewind();
 
     bool IsSlowType() const;
+    // Seconds until it expires (0 once it has; a shattered block counts as expired).
+    float TimeLeft() const;
     // The host let go of it without an expiry (the host was reset): straight back to the pool.
     void ReturnToPool() override;
 
@@ -54,8 +56,12 @@ protected:
     // Whoever applied it (named at Init), so the harm it does later is counted for them.
     Gameplay::DamageLedger::Source source_;
 
+    // Starts (or restarts) the countdown of "Expire".
+    void ScheduleExpire();
+
 private:
     friend class StatusSpawner;
+    double expireAt_ = 0;  // game time
     uint32_t uses_ = 0;
     bool inPool_ = false;
 };

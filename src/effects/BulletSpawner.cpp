@@ -58,6 +58,14 @@ engine::Routine BulletSpawner::ListLater(engine::Ref<BulletSpawner> spawner, eng
         self->poolBullet[static_cast<size_t>(b->id)].push_back(bullet);
 }
 
+void BulletSpawner::WarmUp() {
+    for (const engine::Ref<BaseBullet>& templ : warmUpTemplates) {
+        if (const BaseBullet* t = templ.Get()) {
+            if (BaseBullet* b = GetBullet(t->id)) PushBullet(b);
+        }
+    }
+}
+
 void BulletSpawner::PushAllBullets() {
     std::vector<BaseBullet*> active;
     engine::World::Get().FindObjectsOfType(active);

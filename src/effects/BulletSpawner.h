@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "battle/FieldPool.h"
 #include "effects/BaseBullet.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -13,7 +14,9 @@ namespace Unit::Bullet {
 // The battle scene's projectile pool: one list of idle instances per kind. A returned projectile
 // rests a second before it can fly again, so a trail or a last frame never jumps to a new launch.
 // Its object is the parent of every projectile it hands out.
-class BulletSpawner : public engine::ComponentT<BulletSpawner>, public SceneSingleton<BulletSpawner> {
+class BulletSpawner : public engine::ComponentT<BulletSpawner>,
+                      public SceneSingleton<BulletSpawner>,
+                      public Gameplay::FieldPool {
 public:
     CK_CLASS_NAME(BulletSpawner);
     static constexpr int kKinds = 20;
@@ -21,9 +24,12 @@ public:
 
     BulletSpawner() : poolBullet(kKinds) {}
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    BulletSpawner(const BulletSpawner& other) : ComponentT(other), poolBullet(kKinds) {}
+    BulletSpawner(const BulletSpawner& other)
+        : ComponentT(other), poolBullet(kKinds), warmUpTemplates(other.warmUpTemplates) {}
 
     std::vector<std::vector<engine::Ref<BaseBullet>>> poolBullet;  // idle projectiles by kind
+    // The templates the warm-up makes one of, each listed once (configuration).
+    std::vector<engine::Ref<BaseBullet>> warmUpTemplates;
 
     // The last idle projectile of that kind, activated, or a new one from its template; its fields
     // are those it had when it was last returned. Null, with an error logged, for a negative kind
@@ -33,6 +39,12 @@ public:
     void PushBullet(BaseBullet* bullet);
     // Every active projectile back into the pool (a restart's clearing).
     void PushAllBullets();
+
+    // The battle's pool of projectiles: one of each listed kind at the warm-up; a restart brings
+    // every flying one back.
+    Gameplay::FieldPoolKind PoolKind() const override { return Gameplay::FieldPoolKind::Projectiles; }
+    void WarmUp() override;
+    void ClearField() override { PushAllBullets(); }
 
     // Idle projectiles of a kind (tests, the warm-up check).
     size_t IdleCount(int id) const;

@@ -2,6 +2,7 @@
 
 #include "effects/ElipseLightingComponent.h"
 #include "engine/GameObject.h"
+#include "engine/RefRemapper.h"
 
 namespace Unit::Bullet {
 

@@ -1,5 +1,7 @@
 #include "effects/ExplosionSpawner.h"
 
+#include "engine/Scheduler.h"
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -61,6 +63,16 @@ BaseExplosion* ExplosionSpawner::Explode(int id, engine::Vec3 at, float damage, 
     explosion->go().SetActive(true);
     explosion->Init(damage, radius);
     return explosion;
+}
+
+void ExplosionSpawner::WarmUp() {
+    if (warmUpTemplates.empty()) return;
+    for (const engine::Ref<BaseExplosion>& templ : warmUpTemplates) {
+        if (const BaseExplosion* t = templ.Get()) {
+            if (BaseExplosion* e = GetExplosion(t->id)) PushExplosion(e);
+        }
+    }
+    engine::World::Get().scheduler().Kill("explode");
 }
 
 void ExplosionSpawner::PushAllExplosions() {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "battle/FieldPool.h"
 #include "effects/BaseExplosion.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -13,16 +14,20 @@ namespace Unit::Explosion {
 // The battle scene's explosion pool: one list of idle explosions per kind, listed again the
 // moment they are returned. Its object is the parent of every explosion.
 class ExplosionSpawner : public engine::ComponentT<ExplosionSpawner>,
-                         public SceneSingleton<ExplosionSpawner> {
+                         public SceneSingleton<ExplosionSpawner>,
+                         public Gameplay::FieldPool {
 public:
     CK_CLASS_NAME(ExplosionSpawner);
     static constexpr int kKinds = 10;
 
     ExplosionSpawner() : poolExplosion(kKinds) {}
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    ExplosionSpawner(const ExplosionSpawner& other) : ComponentT(other), poolExplosion(kKinds) {}
+    ExplosionSpawner(const ExplosionSpawner& other)
+        : ComponentT(other), poolExplosion(kKinds), warmUpTemplates(other.warmUpTemplates) {}
 
     std::vector<std::vector<engine::Ref<BaseExplosion>>> poolExplosion;  // idle explosions by kind
+    // The templates the warm-up makes one of, each listed once (configuration).
+    std::vector<engine::Ref<BaseExplosion>> warmUpTemplates;
 
     // The last idle explosion of that kind, still inactive, or a new one from its template,
     // already active. Null, with an error logged, for a negative kind or one without a template.
@@ -34,6 +39,12 @@ public:
     BaseExplosion* Explode(int id, engine::Vec3 at, float damage, float radius);
     // A restart's clearing: every active explosion stops its timers and goes back.
     void PushAllExplosions();
+
+    // The battle's pool of explosions. The warm-up's new explosions start their return timers when
+    // activated; the pool has them back already, so those timers ("explode") are killed.
+    Gameplay::FieldPoolKind PoolKind() const override { return Gameplay::FieldPoolKind::Explosions; }
+    void WarmUp() override;
+    void ClearField() override { PushAllExplosions(); }
 
     // Idle explosions of a kind (tests, the warm-up check).
     size_t IdleCount(int id) const;

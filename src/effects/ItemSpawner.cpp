@@ -7,6 +7,14 @@
 
 namespace Unit::Item {
 
+void ItemSpawner::WarmUp() {
+    for (const engine::Ref<BaseItem>& templ : warmUpTemplates) {
+        if (const BaseItem* t = templ.Get()) {
+            if (BaseItem* item = GetItem(t->id)) PushItem(item);
+        }
+    }
+}
+
 BaseItem* ItemSpawner::GetItem(int id) {
     if (id >= 0 && id < kKinds) {
         auto& idle = poolItem[static_cast<size_t>(id)];

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "battle/FieldPool.h"
 #include "effects/BaseItem.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -11,16 +12,21 @@ namespace Unit::Item {
 
 // The battle scene's item pool: one list of idle items per kind, listed again the moment they
 // are returned. Its object is the parent of every item.
-class ItemSpawner : public engine::ComponentT<ItemSpawner>, public SceneSingleton<ItemSpawner> {
+class ItemSpawner : public engine::ComponentT<ItemSpawner>,
+                    public SceneSingleton<ItemSpawner>,
+                    public Gameplay::FieldPool {
 public:
     CK_CLASS_NAME(ItemSpawner);
     static constexpr int kKinds = 2;
 
     ItemSpawner() : poolItem(kKinds) {}
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    ItemSpawner(const ItemSpawner& other) : ComponentT(other), poolItem(kKinds) {}
+    ItemSpawner(const ItemSpawner& other)
+        : ComponentT(other), poolItem(kKinds), warmUpTemplates(other.warmUpTemplates) {}
 
     std::vector<std::vector<engine::Ref<BaseItem>>> poolItem;  // idle items by kind
+    // The templates the warm-up makes one of, each listed once (configuration).
+    std::vector<engine::Ref<BaseItem>> warmUpTemplates;
 
     // The last idle item of that kind, activated, or a new one from its template. Null, with an
     // error logged, for a kind without a template.
@@ -32,6 +38,12 @@ public:
     void PushAllItems();
     // The items out on the field now, in the order they were made.
     const std::vector<BaseItem*>& LiveItems();
+
+    // The battle's pool of items: one of each listed kind at the warm-up; a restart resets every
+    // item out on the field.
+    Gameplay::FieldPoolKind PoolKind() const override { return Gameplay::FieldPoolKind::Items; }
+    void WarmUp() override;
+    void ClearField() override { PushAllItems(); }
 
     size_t IdleCount(int id) const;
 

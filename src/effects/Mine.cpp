@@ -2,6 +2,7 @@
 
 #include "effects/BlastAt.h"
 #include "engine/GameObject.h"
+#include "engine/RefRemapper.h"
 #include "engine/MotionSystem.h"
 #include "engine/Scheduler.h"
 

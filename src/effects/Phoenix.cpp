@@ -7,6 +7,7 @@
 #include "effects/IPhoenixNest.h"
 #include "effects/StatusRules.h"
 #include "engine/GameObject.h"
+#include "engine/RefRemapper.h"
 #include "engine/MotionSystem.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"

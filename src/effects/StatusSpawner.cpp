@@ -10,6 +10,14 @@
 
 namespace Unit::Status {
 
+void StatusSpawner::WarmUp() {
+    for (const engine::Ref<BaseStatus>& templ : warmUpTemplates) {
+        if (const BaseStatus* t = templ.Get()) {
+            if (BaseStatus* s = GetStatus(t->id)) PushStatus(s);
+        }
+    }
+}
+
 BaseStatus* StatusSpawner::GetStatus(int id) {
     if (id < 0) {
         engine::Log::Errorf("StatusSpawner: no status kind {}", id);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "battle/FieldPool.h"
 #include "effects/BaseStatus.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -12,7 +13,9 @@ namespace Unit::Status {
 
 // The battle scene's status pool: one list of idle statuses per kind. A returned status rests
 // 0.1 s before it can be handed out again. Its object is the parent of idle statuses.
-class StatusSpawner : public engine::ComponentT<StatusSpawner>, public SceneSingleton<StatusSpawner> {
+class StatusSpawner : public engine::ComponentT<StatusSpawner>,
+                      public SceneSingleton<StatusSpawner>,
+                      public Gameplay::FieldPool {
 public:
     CK_CLASS_NAME(StatusSpawner);
     static constexpr int kKinds = 5;
@@ -20,9 +23,12 @@ public:
 
     StatusSpawner() : poolStatus(kKinds) {}
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    StatusSpawner(const StatusSpawner& other) : ComponentT(other), poolStatus(kKinds) {}
+    StatusSpawner(const StatusSpawner& other)
+        : ComponentT(other), poolStatus(kKinds), warmUpTemplates(other.warmUpTemplates) {}
 
     std::vector<std::vector<engine::Ref<BaseStatus>>> poolStatus;  // idle statuses by kind
+    // The templates the warm-up makes one of, each listed once (configuration).
+    std::vector<engine::Ref<BaseStatus>> warmUpTemplates;
 
     // The last idle status of that kind, activated, or a new one from its template. Null, with an
     // error logged, for a negative kind or a kind without a template.
@@ -42,6 +48,12 @@ public:
     void PushStatus(BaseStatus* status);
     // The same on the next frame pass: for a status whose host is deactivating under it.
     void ReturnLater(BaseStatus* status);
+
+    // The battle's pool of statuses: warmed last. A restart has nothing of its own to clear: every
+    // status goes back with the enemy or tower it holds when that one is cleared.
+    Gameplay::FieldPoolKind PoolKind() const override { return Gameplay::FieldPoolKind::Statuses; }
+    void WarmUp() override;
+    void ClearField() override {}
 
     // Idle statuses of a kind (tests, the warm-up check).
     size_t IdleCount(int id) const;

@@ -16,7 +16,7 @@ void WebStatus::Init() {
     go().SetPosition(tower->go().Position());
     tower->isDisable = true;
     attached_ = true;
-    Invoke("Expire", timeOfEffect);
+    ScheduleExpire();
 }
 
 void WebStatus::Expire() {

@@ -11,6 +11,13 @@ Vec3 CatmullRom::Interpolate(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
            0.5f;
 }
 
+void CatmullRom::Reserve(size_t points, int samplesPerSegment) {
+    const size_t samples =
+        points < 2 ? 1 : (points - 1) * static_cast<size_t>(std::max(1, samplesPerSegment)) + 1;
+    samples_.reserve(samples);
+    cumulative_.reserve(samples);
+}
+
 void CatmullRom::Build(std::span<const Vec3> points, int samplesPerSegment) {
     samplesPerSegment_ = std::max(1, samplesPerSegment);
     pointCount_ = points.size();

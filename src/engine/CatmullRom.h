@@ -23,6 +23,8 @@ public:
 
     // Rebuilds in place; keeps its storage, so a reused path allocates nothing once warm.
     void Build(std::span<const Vec3> points, int samplesPerSegment = kSamplesPerSegment);
+    // Room for a path through this many points, so building one that long allocates nothing.
+    void Reserve(size_t points, int samplesPerSegment = kSamplesPerSegment);
 
     // The point of the spline between points i and i + 1 at t in [0, 1].
     static Vec3 Interpolate(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);

@@ -59,6 +59,10 @@ void MotionSystem::Reserve(size_t motions) {
     slots_.reserve(motions + 1);
 }
 
+namespace {
+constexpr size_t kPathReserve = 8;
+}  // namespace
+
 Motion MotionSystem::Make(Kind kind, GameObject* obj, float duration) {
     uint32_t index;
     if (!free_.empty()) {
@@ -68,6 +72,10 @@ Motion MotionSystem::Make(Kind kind, GameObject* obj, float duration) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back(std::make_unique<Slot>());
         slots_.back()->generation = nextGeneration++;
+        // Slots are reused by any kind of motion: each has room for a long path (the phoenix's
+        // swoop through five enemies) from the start, so a reuse never grows it in play.
+        slots_.back()->points.reserve(kPathReserve);
+        slots_.back()->path.Reserve(kPathReserve);
     }
     Slot& s = *slots_[index];
     s.state = State::Waiting;

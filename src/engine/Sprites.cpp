@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/Resources.h"
+#include "engine/SvgText.h"
 
 namespace engine {
 namespace {
@@ -13,26 +14,6 @@ namespace {
 std::unordered_map<std::string, std::optional<Vec2>>& Cache() {
     static std::unordered_map<std::string, std::optional<Vec2>> cache;
     return cache;
-}
-
-// The value of attribute `name` inside one start tag, or nothing.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool startsWord = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
-                                           tag[at - 1] == '\r');
-        size_t i = at + name.size();
-        while (i < tag.size() && tag[i] == ' ')
-            ++i;
-        if (!startsWord || i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        while (i < tag.size() && tag[i] == ' ')
-            ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
-        const size_t end = tag.find(tag[i], i + 1);
-        if (end == std::string_view::npos) return std::nullopt;
-        return tag.substr(i + 1, end - i - 1);
-    }
-    return std::nullopt;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -73,23 +54,18 @@ uint32_t BigEndian32(std::string_view b, size_t at) {
 
 }  // namespace
 
-std::optional<Vec2> Sprites::SvgSize(std::string_view svg) {
-    size_t at = svg.find("<svg");
-    while (at != std::string_view::npos && at + 4 < svg.size() && svg[at + 4] != ' ' && svg[at + 4] != '>' &&
-           svg[at + 4] != '\n' && svg[at + 4] != '\t' && svg[at + 4] != '\r')
-        at = svg.find("<svg", at + 4);
-    if (at == std::string_view::npos) return std::nullopt;
-    const size_t end = svg.find('>', at);
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view tag = svg.substr(at, end - at);
+std::optional<Vec2> Sprites::SvgSize(std::string_view svgText) {
+    const std::optional<std::string_view> root = svg::RootTag(svgText);
+    if (!root) return std::nullopt;
+    const std::string_view tag = *root;
 
     auto lengthOf = [&](std::string_view attr) -> std::optional<float> {
-        auto v = Attribute(tag, attr);
+        auto v = svg::Attribute(tag, attr);
         return v ? Length(*v) : std::nullopt;
     };
     auto w = lengthOf("width");
     auto h = lengthOf("height");
-    if (auto box = Attribute(tag, "viewBox")) {
+    if (auto box = svg::Attribute(tag, "viewBox")) {
         std::string_view s = *box;
         auto x = Number(s), y = Number(s), bw = Number(s), bh = Number(s);
         if (x && y && bw && bh && *bw > 0 && *bh > 0) {

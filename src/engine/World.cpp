@@ -120,31 +120,22 @@ GameObject* World::CopyHierarchy(const GameObject* src, GameObject* parent,
 }
 
 GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
+    return CopyRemapActivate(original, parent, nullptr);
+}
+
+GameObject* World::Instantiate(const GameObject* original, Vec3 position, GameObject* parent) {
+    return CopyRemapActivate(original, parent, &position);
+}
+
+GameObject* World::CopyRemapActivate(const GameObject* original, GameObject* parent, const Vec3* position) {
     if (!original) {
         Log::Error("Instantiate of a missing object");
         return nullptr;
     }
     std::unordered_map<uint32_t, GameObject*> map;
     GameObject* root = CopyHierarchy(original, parent && !parent->IsTemplate() ? parent : nullptr, map);
-    RefRemapper remap(map);
-    for (auto& [index, copy] : map) {
-        (void)index;
-        for (const auto& c : copy->components_)
-            c->RemapReferences(remap);
-    }
-    auto& changed = AcquireScratch();
-    root->RecomputeActive(changed);
-    OnActiveChanged(changed);
-    ReleaseScratch();
-    return root;
-}
-
-GameObject* World::Instantiate(const GameObject* original, Vec3 position, GameObject* parent) {
-    // Place the copy before its hooks run, as a spawn at a point expects.
-    if (!original) return Instantiate(original, parent);
-    std::unordered_map<uint32_t, GameObject*> map;
-    GameObject* root = CopyHierarchy(original, parent && !parent->IsTemplate() ? parent : nullptr, map);
-    root->SetPosition(position);
+    // Placed before its hooks run, as a spawn at a point expects.
+    if (position) root->SetPosition(*position);
     RefRemapper remap(map);
     for (auto& [index, copy] : map) {
         (void)index;

@@ -152,6 +152,8 @@ private:
     };
 
     GameObject* NewObject(std::string_view name, GameObject* parent, bool isTemplate);
+    // Both Instantiate forms: copy, place (when a position is given), re-point, activate.
+    GameObject* CopyRemapActivate(const GameObject* original, GameObject* parent, const Vec3* position);
     GameObject* CopyHierarchy(const GameObject* src, GameObject* parent,
                               std::unordered_map<uint32_t, GameObject*>& map);
     void RegisterComponent(Component* c);

@@ -2,12 +2,13 @@
 
 void ApplicationEvent::ClearAllListeners() {
     for (engine::Event* e :
-         {&ReadData::ReadMissionDataDone, &ReadData::ReadTowerParameterDone, &ConfigEvent::TurnOnSound,
-          &ConfigEvent::TurnOffSound, &ConfigEvent::TurnOnMusic, &ConfigEvent::TurnOffMusic,
-          &BackgroundMusic::Stop, &EnemySound::SmallDead, &EnemySound::NormalDead, &EnemySound::LargeDead,
-          &EnemySound::BossDead, &TowerPointSound::StartBuild, &TowerPointSound::FinishBuild,
-          &BulletSound::Arrow, &BulletSound::Bomb, &BulletSound::Stun, &BulletSound::Mage,
-          &Popup::ShowComingSoon}) {
+         {&ReadData::ReadMissionDataDone.Get(), &ReadData::ReadTowerParameterDone.Get(),
+          &ConfigEvent::TurnOnSound.Get(), &ConfigEvent::TurnOffSound.Get(), &ConfigEvent::TurnOnMusic.Get(),
+          &ConfigEvent::TurnOffMusic.Get(), &BackgroundMusic::Stop.Get(), &EnemySound::SmallDead.Get(),
+          &EnemySound::NormalDead.Get(), &EnemySound::LargeDead.Get(), &EnemySound::BossDead.Get(),
+          &TowerPointSound::StartBuild.Get(), &TowerPointSound::FinishBuild.Get(), &BulletSound::Arrow.Get(),
+          &BulletSound::Bomb.Get(), &BulletSound::Stun.Get(), &BulletSound::Mage.Get(),
+          &Popup::ShowComingSoon.Get()}) {
         e->Clear();
     }
 }

@@ -1,45 +1,46 @@
 #pragma once
-#include "engine/Event.h"
+#include "foundation/WorldEvent.h"
 
 // Application-wide parameterless events, grouped in bundles. Listeners added with an owner
-// component are skipped once that component is destroyed; the others last for the run.
+// component are skipped once that component is destroyed; the others last for the run. The
+// events belong to the world (WorldEvent): a new world starts without listeners.
 //
 //   ApplicationEvent::ReadData::ReadMissionDataDone.AddListener([this] { OnReadMapDone(); }, this);
 class ApplicationEvent {
 public:
     struct ReadData {
-        static inline engine::Event ReadMissionDataDone;
-        static inline engine::Event ReadTowerParameterDone;
+        static constexpr WorldEvent<struct ReadDataReadMissionDataDoneTag> ReadMissionDataDone{};
+        static constexpr WorldEvent<struct ReadDataReadTowerParameterDoneTag> ReadTowerParameterDone{};
     };
     struct ConfigEvent {
-        static inline engine::Event TurnOnSound;
-        static inline engine::Event TurnOffSound;
-        static inline engine::Event TurnOnMusic;
-        static inline engine::Event TurnOffMusic;
+        static constexpr WorldEvent<struct ConfigEventTurnOnSoundTag> TurnOnSound{};
+        static constexpr WorldEvent<struct ConfigEventTurnOffSoundTag> TurnOffSound{};
+        static constexpr WorldEvent<struct ConfigEventTurnOnMusicTag> TurnOnMusic{};
+        static constexpr WorldEvent<struct ConfigEventTurnOffMusicTag> TurnOffMusic{};
     };
     struct BackgroundMusic {
-        static inline engine::Event Stop;
+        static constexpr WorldEvent<struct BackgroundMusicStopTag> Stop{};
     };
     struct EnemySound {
-        static inline engine::Event SmallDead;
-        static inline engine::Event NormalDead;
-        static inline engine::Event LargeDead;
-        static inline engine::Event BossDead;
+        static constexpr WorldEvent<struct EnemySoundSmallDeadTag> SmallDead{};
+        static constexpr WorldEvent<struct EnemySoundNormalDeadTag> NormalDead{};
+        static constexpr WorldEvent<struct EnemySoundLargeDeadTag> LargeDead{};
+        static constexpr WorldEvent<struct EnemySoundBossDeadTag> BossDead{};
     };
     struct TowerPointSound {
-        static inline engine::Event StartBuild;
-        static inline engine::Event FinishBuild;
+        static constexpr WorldEvent<struct TowerPointSoundStartBuildTag> StartBuild{};
+        static constexpr WorldEvent<struct TowerPointSoundFinishBuildTag> FinishBuild{};
     };
     struct BulletSound {
-        static inline engine::Event Arrow;
-        static inline engine::Event Bomb;
-        static inline engine::Event Stun;
-        static inline engine::Event Mage;
+        static constexpr WorldEvent<struct BulletSoundArrowTag> Arrow{};
+        static constexpr WorldEvent<struct BulletSoundBombTag> Bomb{};
+        static constexpr WorldEvent<struct BulletSoundStunTag> Stun{};
+        static constexpr WorldEvent<struct BulletSoundMageTag> Mage{};
     };
     struct Popup {
-        static inline engine::Event ShowComingSoon;
+        static constexpr WorldEvent<struct PopupShowComingSoonTag> ShowComingSoon{};
     };
 
-    // Drops every listener of every event (tests and tools that start over in one process).
+    // Drops every listener of every event (tools that start over in one world).
     static void ClearAllListeners();
 };

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/World.h"
+#include "foundation/SceneInstance.h"
 
 // Base of the scene components of which one is reached from everywhere. Instance() returns the
 // cached one while it lives; otherwise an active T of the loaded scenes; otherwise a new object
@@ -18,7 +19,7 @@ public:
         engine::World& world = engine::World::Get();
         T* found = world.FindObjectOfType<T>();
         if (!found) found = world.CreateObject(T::StaticClassName())->template AddComponent<T>();
-        cache_ = found->ObjectHandle();
+        cache_.Set(found);
         return found;
     }
 
@@ -57,18 +58,17 @@ protected:
             }
             return false;
         }
-        cache_ = self->ObjectHandle();
+        cache_.Set(self);
         engine::World::Get().DontDestroyOnLoad(self->gameObject());
         return true;
     }
 
 private:
-    // Resolved through the object handle, never a stored pointer, so a destroyed instance reads
-    // as missing.
+    // Kept by the world, never a stored pointer, so a destroyed instance (or one of an old world)
+    // reads as missing.
     static T* Cached() {
-        engine::GameObject* obj = cache_.Get();
-        if (!obj || obj->IsDestroyed()) return nullptr;
-        return obj->GetComponent<T>();
+        T* t = cache_.Get();
+        return t && !t->gameObject()->IsDestroyed() ? t : nullptr;
     }
-    static inline engine::ObjectRef cache_;
+    static constexpr SceneInstance<T> cache_{};
 };

@@ -21,13 +21,13 @@ void SetShown(const engine::ObjectRef& section, bool shown) {
 }  // namespace
 
 void ActionDescription::Awake() {
-    Instance = this;
+    Instance.Set(this);
     // Hidden until the menu has something to say.
     if (!isShow) go().SetActive(false);
 }
 
 void ActionDescription::OnDestroy() {
-    if (Instance == this) Instance.Reset();
+    Instance.ResetIf(this);
 }
 
 void ActionDescription::ShowSections(bool withCard) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Handle.h"
+#include "foundation/SceneInstance.h"
 #include "widgets/BasePopup.h"
 
 namespace engine::ui {
@@ -30,7 +31,7 @@ public:
     engine::Ref<engine::ui::Text> speed;
     engine::Ref<engine::ui::Text> duration;
     engine::Ref<engine::ui::RectTransform> myRectTransform;  // where the board stands
-    static inline engine::Ref<ActionDescription> Instance;
+    static constexpr SceneInstance<ActionDescription> Instance{};
     // Range thresholds in world units.
     float shortRange = 2.5f;
     float mediumRange = 3.5f;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "effects/BulletSpawner.h"
+#include "effects/FrozenBullet.h"
+#include "effects/SlowBullet.h"
 #include "engine/GameObject.h"
 #include "towers/ActionDescription.h"
 #include "towers/StatText.h"
@@ -17,11 +19,6 @@ void AlchemyTower::Init() {
 }
 
 void AlchemyTower::Attack() {
-    // Without its bottles (their kinds are still to come) the tower strikes its target directly.
-    if (!mySlowBullet || !myFrozenBullet) {
-        BaseTower::Attack();
-        return;
-    }
     if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("attack");
 }
 
@@ -44,6 +41,14 @@ void AlchemyTower::OnAttack() {
 }
 
 void AlchemyTower::LaunchBottle(Unit::Bullet::BaseBullet& bullet) const {
+    // The freezing bottle keeps its template's slow share; the slowing one takes the tower's.
+    if (auto* frozen = dynamic_cast<Unit::Bullet::FrozenBullet*>(&bullet)) {
+        frozen->timeSlow = duration[1];
+        frozen->shatterRate = shatterRate;
+    } else if (auto* slow = dynamic_cast<Unit::Bullet::SlowBullet*>(&bullet)) {
+        slow->timeSlow = duration[0];
+        slow->slowScale = slowScale;
+    }
     bullet.Init();
 }
 

@@ -2,7 +2,9 @@
 
 #include "effects/BaseBullet.h"
 #include "effects/BulletSpawner.h"
+#include "effects/SlowArrow.h"
 #include "engine/GameObject.h"
+#include "towers/ArcherTower.h"
 #include "towers/BaseTower.h"
 
 namespace Unit::Tower {
@@ -29,6 +31,12 @@ void Archer::Launch(engine::ObjectRef point) {
     arrow->go().SetPosition(from ? from->Position() : go().Position());
     arrow->target = tower->currentTarget;
     arrow->myTower = engine::Ref<BaseTower>(tower);
+    // A slowing arrow slows by its tower's row.
+    auto* slowArrow = dynamic_cast<Unit::Bullet::SlowArrow*>(arrow);
+    if (const auto* archers = dynamic_cast<const ArcherTower*>(tower); slowArrow && archers) {
+        slowArrow->slowTime = archers->slowTime;
+        slowArrow->slowScale = archers->slowScale;
+    }
     arrow->Init();
 }
 

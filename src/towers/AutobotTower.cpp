@@ -6,6 +6,7 @@
 #include "effects/BulletSpawner.h"
 #include "effects/Driller.h"
 #include "effects/Mine.h"
+#include "effects/PullBot.h"
 #include "effects/SentinelBot.h"
 #include "engine/GameObject.h"
 #include "towers/ActionDescription.h"
@@ -90,8 +91,11 @@ void AutobotTower::OnAttack() {
 }
 
 void AutobotTower::LaunchOctobot(Unit::Bullet::BaseBullet* bot, engine::Vec3 des) const {
-    (void)bot;
-    (void)des;
+    auto* pull = dynamic_cast<Unit::Bullet::PullBot*>(bot);
+    if (!pull) return;
+    pull->damage = damages[1];
+    pull->maxNumOfEnemyPull = maxNumOfEnemiesPulled;
+    pull->Init2(des);
 }
 
 void AutobotTower::Rally(engine::Vec3 pos) {

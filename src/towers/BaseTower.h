@@ -6,6 +6,7 @@
 
 #include "battle/EnemyController.h"
 #include "battle/WebTarget.h"
+#include "effects/DamageSource.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Component.h"
@@ -18,7 +19,8 @@ namespace Unit::Tower {
 // template, the enemies inside its range and the rule that picks one of them, and the reload
 // cycle that calls the kind's attack. Kinds replace Attack and, where they must, the cycle.
 // `isDisable` (held by a web) and the table row reading come from WebTarget.
-class BaseTower : public engine::ComponentT<BaseTower, Unit::Enemy::WebTarget> {
+class BaseTower : public engine::ComponentT<BaseTower, Unit::Enemy::WebTarget>,
+                  public Unit::Bullet::DamageSource {
     CK_METHODS(BaseTower, engine::Component, CK_METHOD(BaseTower, ReadyToAttack))
 
 public:
@@ -66,6 +68,12 @@ public:
     // The reload has run out (the delayed call "ReadyToAttack").
     void ReadyToAttack() { isReady = true; }
     bool IsReady() const { return isReady; }
+
+    // A projectile's hit: the tower's damage as it is now.
+    float HitDamage() const override { return damage; }
+    Gameplay::DamageLedger::Source LedgerSource() const override {
+        return {Gameplay::DamageLedger::TowerGroup(level), id};
+    }
 
     // Puts rangeRadius onto the range trigger (when the tower has one).
     void ApplyRangeRadius();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/RefRemapper.h"
+#include "engine/ui/EventSystem.h"
 #include "towers/ActionDescription.h"
 #include "towers/AutobotTower.h"
 
@@ -36,6 +37,13 @@ void Flag::PlantAt(engine::Vec3 world) {
 void Flag::Update() {
     CameraController* camera = CameraController::Instance();
     if (!camera || camera->cameraState != State::TARGET) return;
+    if (camera->itemAiming) {
+        // A battle item has taken the aim: the rally waits, and the flag goes as it would after a
+        // planting.
+        pressed_ = false;
+        if (go().activeSelf() && !IsInvoking("Hide")) Invoke("Hide", kShownSeconds);
+        return;
+    }
     // A finger, or the mouse on a desktop (the primary pointer), plants the flag.
     bool began = false, ended = false;
     engine::Vec2 screen{};
@@ -49,7 +57,8 @@ void Flag::Update() {
         ended = engine::Input::GetMouseButtonUp(0);
         screen = engine::Input::mousePosition();
     }
-    if (began) {
+    // A press on the interface (an item button, the pause button) is not a rally point.
+    if (began && !engine::ui::EventSystem::IsPointerOverWidget()) {
         pressed_ = true;
         if (const engine::Camera* cam = engine::Camera::main()) PlantAt(cam->ScreenToWorldPoint(screen));
     }

@@ -4,7 +4,6 @@
 
 #include "battle/CameraController.h"
 #include "data/GameData.h"
-#include "data/MissionHud.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -53,20 +52,15 @@ const BaseTower* UpgradeTarget(const BaseTower* from, TowerOption::ButtonAction 
     return index < from->nextLevelTower.size() ? from->nextLevelTower[index].Get() : nullptr;
 }
 
-void RefreshGoldText() {
-    Data::GameData& g = Data::GameData::Instance();
-    if (Data::MissionHud* hud = g.Hud()) hud->SetCrystal(g.Gold());
-}
-
 }  // namespace
 
 void TowerOption::Awake() {
-    instance = this;
+    instance.Set(this);
     if (engine::GameObject* b = body.Get()) b->SetActive(false);  // hidden until a point opens it
 }
 
 void TowerOption::OnDestroy() {
-    if (instance == this) instance.Reset();
+    instance.ResetIf(this);
 }
 
 void TowerOption::Show() {
@@ -316,7 +310,6 @@ void TowerOption::MakeAction(ButtonAction action) {
             point->tower.Reset();
             if (engine::Animator* a = point->myAnim.Get()) a->Play("idle");
             point->AfterSell();
-            RefreshGoldText();
         }
     } else if (point) {
         if (const BaseTower* target = UpgradeTarget(point->tower.Get(), action))

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "foundation/SceneInstance.h"
 
 namespace engine {
 class Camera;
@@ -43,7 +44,7 @@ public:
     // BUILDk builds kind (or main tower) k - 1.
     enum class ButtonAction { BUILD1 = 0, BUILD2, BUILD3, BUILD4, SELL, UPGRADE, UPGRADE_1, UPGRADE_2 };
 
-    static inline engine::Ref<TowerOption> instance;
+    static constexpr SceneInstance<TowerOption> instance{};
     engine::Ref<TowerPointController> tpc;  // the build point being served
     engine::Ref<TowerButton> buildTower1, buildTower2, buildTower3, buildTower4;
     engine::Ref<TowerButton> upgrade, upgrade1, upgrade2;

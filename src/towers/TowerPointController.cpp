@@ -7,7 +7,6 @@
 #include "battle/CameraController.h"
 #include "battle/PrepareObject.h"
 #include "data/GameData.h"
-#include "data/MissionHud.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
@@ -96,7 +95,6 @@ void TowerPointController::ChargeGold(int id, int level, int branch) {
     if (!source) return;
     Data::GameData& g = Data::GameData::Instance();
     g.SetGold(Balance::AddWithin(g.Gold(), -int64_t{source->cost}, 0, Balance::kMaxGold));
-    if (Data::MissionHud* hud = g.Hud()) hud->SetCrystal(g.Gold());
 }
 
 void TowerPointController::BeginWork(float duration, const char* effectState) {

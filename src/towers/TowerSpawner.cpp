@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "foundation/Constant.h"
 #include "towers/MainTower.h"
+#include "towers/TowerPointController.h"
 
 namespace Unit::Tower {
 namespace {
@@ -22,7 +23,21 @@ std::vector<std::vector<std::vector<TowerSpawner::TowerList>>> EmptyPool() {
 
 TowerSpawner::TowerSpawner() : poolTower(EmptyPool()) {}
 
-TowerSpawner::TowerSpawner(const TowerSpawner& other) : ComponentT(other), poolTower(EmptyPool()) {}
+TowerSpawner::TowerSpawner(const TowerSpawner& other)
+    : ComponentT(other), poolTower(EmptyPool()), warmUpTemplates(other.warmUpTemplates) {}
+
+void TowerSpawner::WarmUp() {
+    for (const engine::Ref<BaseTower>& templ : warmUpTemplates) {
+        if (const BaseTower* t = templ.Get()) {
+            if (BaseTower* tower = GetTower(t->id, t->level, t->branch)) PushTower(tower);
+        }
+    }
+}
+
+void TowerSpawner::ClearField() {
+    TowerPointController::ResetAllPoints();
+    PushAllTowers();
+}
 
 bool TowerSpawner::InBounds(int id, int level, int branch) {
     return id >= 0 && id < kIds && level >= 0 && level < kLevels && branch >= 0 && branch < kBranches;

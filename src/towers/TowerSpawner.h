@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "battle/FieldPool.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "foundation/SceneSingleton.h"
@@ -12,7 +13,9 @@ namespace Unit::Tower {
 // The battle scene's tower pool: one list of idle towers per identity, so that building,
 // upgrading, selling and previews never make or destroy objects once the pool is warm. Its object
 // is the parent of every tower it hands out.
-class TowerSpawner : public engine::ComponentT<TowerSpawner>, public SceneSingleton<TowerSpawner> {
+class TowerSpawner : public engine::ComponentT<TowerSpawner>,
+                     public SceneSingleton<TowerSpawner>,
+                     public Gameplay::FieldPool {
 public:
     CK_CLASS_NAME(TowerSpawner);
     static constexpr int kIds = 4;
@@ -26,6 +29,8 @@ public:
     TowerSpawner(const TowerSpawner& other);
 
     std::vector<std::vector<std::vector<TowerList>>> poolTower;  // [id][level][branch]
+    // The templates the warm-up makes one of, each listed once (configuration).
+    std::vector<engine::Ref<BaseTower>> warmUpTemplates;
 
     // An active tower of that identity: the one pooled last, or a new one from its template.
     // Null, with an error logged, when the identity has no template.
@@ -34,6 +39,12 @@ public:
     void PushTower(BaseTower* tower);
     // Every active tower back into the pool (what a restart's clearing leaves standing).
     void PushAllTowers();
+
+    // The battle's pool of towers: warmed up first, cleared first (the build points are reset,
+    // busy ones included, then every tower left standing comes back).
+    Gameplay::FieldPoolKind PoolKind() const override { return Gameplay::FieldPoolKind::Towers; }
+    void WarmUp() override;
+    void ClearField() override;
 
     // Idle towers of an identity (tests, the warm-up check).
     size_t IdleCount(int id, int level, int branch) const;

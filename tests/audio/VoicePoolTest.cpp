@@ -90,16 +90,16 @@ TEST_F(VoicePoolTest, TheBattlePlayersHearEveryChannelWithTheirOwnSound) {
     };
     using E = ApplicationEvent;
     const Case cases[] = {
-        {&E::EnemySound::SmallDead, "enemy_death_small"},
-        {&E::EnemySound::NormalDead, "enemy_death_normal"},
-        {&E::EnemySound::LargeDead, "enemy_death_large"},
-        {&E::EnemySound::BossDead, "enemy_death_boss"},
-        {&E::TowerPointSound::StartBuild, "build_start"},
-        {&E::TowerPointSound::FinishBuild, "build_finish"},
-        {&E::BulletSound::Arrow, "shot_arrow"},
-        {&E::BulletSound::Bomb, "shot_bomb"},
-        {&E::BulletSound::Stun, "shot_stun"},
-        {&E::BulletSound::Mage, "shot_mage"},
+        {&E::EnemySound::SmallDead.Get(), "enemy_death_small"},
+        {&E::EnemySound::NormalDead.Get(), "enemy_death_normal"},
+        {&E::EnemySound::LargeDead.Get(), "enemy_death_large"},
+        {&E::EnemySound::BossDead.Get(), "enemy_death_boss"},
+        {&E::TowerPointSound::StartBuild.Get(), "build_start"},
+        {&E::TowerPointSound::FinishBuild.Get(), "build_finish"},
+        {&E::BulletSound::Arrow.Get(), "shot_arrow"},
+        {&E::BulletSound::Bomb.Get(), "shot_bomb"},
+        {&E::BulletSound::Stun.Get(), "shot_stun"},
+        {&E::BulletSound::Mage.Get(), "shot_mage"},
     };
     for (const Case& c : cases) {
         engine::Audio::Silent()->ClearHistory();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleHooks.h"
 #include "battle/EnemyController.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
@@ -73,7 +72,6 @@ protected:
         EngineTest::SetUp();
         Data::GameData::ResetInstance();
         Data::UserData::ResetInstance();
-        Gameplay::BattleHooks::Clear();
         ApplicationEvent::ClearAllListeners();
         engine::AnimationController::ClearCache();
         engine::Random::Seed(7);
@@ -95,7 +93,6 @@ protected:
         hud->buttonStartWave = startButton->Ref();
     }
     void TearDown() override {
-        Gameplay::BattleHooks::Clear();
         ApplicationEvent::ClearAllListeners();
         engine::AnimationController::ClearCache();
         EngineTest::TearDown();

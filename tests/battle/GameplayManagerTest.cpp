@@ -5,16 +5,25 @@
 #include <filesystem>
 #include <functional>
 
+#include "battle/BattleEvents.h"
 #include "battle/BattleFixture.h"
+#include "battle/Director.h"
+#include "battle/FieldPool.h"
+#include "battle/MapController.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "support/RecordingFieldPool.h"
 
 namespace battle_test {
 namespace {
 
 using Data::MissionState;
-using Gameplay::BattleHooks;
+using Gameplay::BattleEvents;
+using Gameplay::Director;
+using Gameplay::FieldPoolKind;
 using Gameplay::GameplayManager;
+using Gameplay::MapController;
 using Outcome = GameplayManager::Outcome;
 
 constexpr int kTicksPerSecond = 60;
@@ -182,8 +191,8 @@ TEST_F(GameplayManagerTest, ADoubleTapStartsOneWave) {
 }
 
 TEST_F(GameplayManagerTest, TheTwentiethArrivalLosesTheMissionAndFreezesTheField) {
-    int vibrations = 0, musicStops = 0;
-    BattleHooks::vibrate = [&] { ++vibrations; };
+    int musicStops = 0;
+    engine::Device::ResetForTests();
     ApplicationEvent::BackgroundMusic::Stop.AddListener([&] { ++musicStops; });
     Start({{0, 0, 0}});
     Data::UserData::Instance().SetGem(100);
@@ -197,7 +206,7 @@ TEST_F(GameplayManagerTest, TheTwentiethArrivalLosesTheMissionAndFreezesTheField
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     EXPECT_EQ(Data::UserData::Instance().Gem(), 103);  // gems collected before the defeat count
     manager->OnEnemyCompletedMission();                // lingering arrivals change nothing more
-    EXPECT_EQ(vibrations, 21);
+    EXPECT_EQ(engine::Device::VibrationCount(), 21);
     EXPECT_EQ(musicStops, 1);
     EXPECT_EQ(Data::UserData::Instance().GetMissionState(0), MissionState::Zero);
 }
@@ -252,12 +261,16 @@ TEST_F(GameplayManagerTest, AVictoryGradesTheStarsAndUnlocksTheNextMission) {
 
 TEST_F(GameplayManagerTest, RestartPutsTheMissionBackToItsStart) {
     std::vector<std::string> calls;
-    BattleHooks::pushTowers = [&] { calls.push_back("towers"); };
-    BattleHooks::pushBullets = [&] { calls.push_back("bullets"); };
-    BattleHooks::pushExplosions = [&] { calls.push_back("explosions"); };
-    BattleHooks::pushItems = [&] { calls.push_back("items"); };
-    BattleHooks::openCloud = [&] { calls.push_back("cloud"); };
-    BattleHooks::turnDirector = [&](bool show) { calls.push_back(show ? "guides on" : "guides off"); };
+    for (auto [name, kind] :
+         {std::pair{"items", FieldPoolKind::Items}, std::pair{"towers", FieldPoolKind::Towers},
+          std::pair{"explosions", FieldPoolKind::Explosions},
+          std::pair{"bullets", FieldPoolKind::Projectiles}}) {
+        auto* pool = world().CreateObject(name)->AddComponent<cktest::RecordingFieldPool>();
+        pool->name = name;
+        pool->kind = kind;
+        pool->calls = &calls;
+    }
+    BattleEvents::Get().fieldReady.AddListener([&] { calls.push_back("cloud"); });
     Start({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 20000, 0}});
     manager->StartWave();
     TicksUntil([&] { return ButtonShown(); });
@@ -270,6 +283,12 @@ TEST_F(GameplayManagerTest, RestartPutsTheMissionBackToItsStart) {
     for (int i = 0; i < 20; ++i)
         manager->OnEnemyCompletedMission();  // a defeat freezes the field
     ASSERT_EQ(engine::Time::timeScale, 0.0f);
+    auto* map = world().CreateObject("guided map")->AddComponent<MapController>();
+    auto* guide = world().CreateObject("Director", map->gameObject())->AddComponent<Director>();
+    guide->waypoints = {{0, 0}, {4, 0}};
+    map->listDirector.emplace_back(guide);
+    Tick();  // the map starts: its guides are the ones the battle turns
+    guide->go().SetActive(false);
     calls.clear();
 
     manager->RestartMission();
@@ -286,10 +305,13 @@ TEST_F(GameplayManagerTest, RestartPutsTheMissionBackToItsStart) {
     EXPECT_TRUE(manager->IsReadyToStartWave());
     EXPECT_TRUE(ButtonShown());
     EXPECT_EQ(engine::Routines().CountWithTag(GameplayManager::kWaveTag), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"towers", "bullets", "explosions", "items"}));
-    TicksUntil([&] { return calls.size() == 6; }, 3 * kTicksPerSecond);
     EXPECT_EQ(calls,
-              (std::vector<std::string>{"towers", "bullets", "explosions", "items", "cloud", "guides on"}));
+              (std::vector<std::string>{"towers clear", "bullets clear", "explosions clear", "items clear"}));
+    TicksUntil([&] { return calls.size() == 5; }, 3 * kTicksPerSecond);
+    EXPECT_EQ(calls, (std::vector<std::string>{"towers clear", "bullets clear", "explosions clear",
+                                               "items clear", "cloud"}));
+    TickSeconds(1.1);
+    EXPECT_TRUE(guide->go().activeSelf()) << "the path guides come back a second after the curtain";
     Tick(25 * kTicksPerSecond);  // nothing of the old mission comes back
     EXPECT_EQ(Game().CurrentWave, -1);
     EXPECT_TRUE(ActiveEnemies().empty());

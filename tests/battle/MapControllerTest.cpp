@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "battle/BattleHooks.h"
 #include "data/GameData.h"
 #include "support/EngineFixture.h"
 
@@ -18,11 +17,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Data::GameData::ResetInstance();
-        BattleHooks::Clear();
     }
     void TearDown() override {
         Data::GameData::ResetInstance();
-        BattleHooks::Clear();
         EngineTest::TearDown();
     }
 
@@ -97,8 +94,8 @@ TEST_F(MapControllerTest, TurnDirectorSwitchesEveryGuideAlsoThroughTheBattleHook
     map->TurnDirector(false);
     for (auto* g : guides)
         EXPECT_FALSE(g->activeSelf());
-    ASSERT_TRUE(BattleHooks::turnDirector);
-    BattleHooks::turnDirector(true);
+    ASSERT_EQ(MapController::Instance(), map);  // the battle turns the guides of the map that started last
+    MapController::Instance()->TurnDirector(true);
     for (auto* g : guides)
         EXPECT_TRUE(g->activeSelf());
 }

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "battle/EnemySpawner.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
 #include "engine/Templates.h"
 #include "foundation/Constant.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingFieldPool.h"
 
 namespace Gameplay {
 namespace {
@@ -26,12 +27,8 @@ protected:
         EngineTest::SetUp();
         content::RegisterUnitTemplates();
         Data::GameData::ResetInstance();
-        BattleHooks::Clear();
-        PrepareObject::hooks = {};
     }
     void TearDown() override {
-        BattleHooks::Clear();
-        PrepareObject::hooks = {};
         Data::GameData::ResetInstance();
         EngineTest::TearDown();
     }
@@ -65,38 +62,48 @@ TEST_F(PrepareObjectTest, EveryListedEnemyKindWaitsInItsPoolAndNoneIsActive) {
     EXPECT_EQ(Data::GameData::Instance().NumberOfEnemyActive, 0);
 }
 
-TEST_F(PrepareObjectTest, PoolsWiredThroughHooksAreWarmedInOrderAndTheCurtainOpensLast) {
+// Pools of every kind, made in a muddled order: towers warm before the enemies, the others after
+// them in kind order (pools of one kind in the order they were made), and the field is ready last.
+TEST_F(PrepareObjectTest, ThePoolsInTheSceneAreWarmedInKindOrderAndTheFieldIsReadyLast) {
     std::vector<std::string> calls;
-    PrepareObject::hooks.tower = [&](Unit::Tower::BaseTower& t) {
-        calls.push_back("tower " + std::to_string(t.id) + std::to_string(t.level) + std::to_string(t.branch));
+    auto pool = [&](const char* name, FieldPoolKind kind) {
+        auto* p = world().CreateObject(name)->AddComponent<cktest::RecordingFieldPool>();
+        p->name = name;
+        p->kind = kind;
+        p->calls = &calls;
     };
-    PrepareObject::hooks.item = [&](Unit::Item::BaseItem& i) {
-        calls.push_back("item " + std::to_string(i.id));
-    };
-    BattleHooks::openCloud = [&] { calls.push_back("open"); };
+    pool("items", FieldPoolKind::Items);
+    pool("explosions", FieldPoolKind::Explosions);
+    pool("towers", FieldPoolKind::Towers);
+    pool("bullets", FieldPoolKind::Projectiles);
+    pool("more items", FieldPoolKind::Items);
+    BattleEvents::Get().fieldReady.AddListener([&] { calls.push_back("ready"); });
 
     PrepareObject* prepare = Configure();
-    prepare->AllTower.push_back(TemplateOf<Unit::Tower::BaseTower>(Constant::PrefabPath::Tower(0, 0, 0)));
-    prepare->AllTower.push_back(TemplateOf<Unit::Tower::BaseTower>(Constant::PrefabPath::Tower(2, 5, 1)));
-    prepare->AllItem.push_back(TemplateOf<Unit::Item::BaseItem>(Constant::PrefabPath::Item(1)));
+    prepare->AllEnemy.push_back(TemplateOf<EnemyController>(Constant::PrefabPath::Enemy(0)));
+    EnemySpawner::Instance()->go().SetActive(true);
     EXPECT_TRUE(calls.empty());
     prepare->go().SetActive(true);
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"tower 000", "tower 251", "item 1", "open"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"towers warm", "bullets warm", "explosions warm", "items warm",
+                                               "more items warm", "ready"}));
+    EXPECT_EQ(EnemySpawner::Instance()->IdleCount(0), 1u);
     engine::GameObject* range = prepare->range.Get();
     ASSERT_NE(range, nullptr);
     EXPECT_FALSE(range->activeSelf());
 }
 
-TEST_F(PrepareObjectTest, ARangeGivenByTheSceneIsKeptAndMissingPoolsAreSkipped) {
+TEST_F(PrepareObjectTest, ARangeGivenByTheSceneIsKeptAndABattleWithoutPoolsStillOpens) {
     engine::GameObject* circle = world().CreateObject("SharedRange");
+    int ready = 0;
+    BattleEvents::Get().fieldReady.AddListener([&] { ++ready; });
     PrepareObject* prepare = Configure();
     prepare->range = circle->Ref();
-    prepare->AllTower.push_back(TemplateOf<Unit::Tower::BaseTower>(Constant::PrefabPath::Tower(1, 0, 0)));
     prepare->go().SetActive(true);
 
     EXPECT_EQ(prepare->range.Get(), circle);
     EXPECT_EQ(PrepareObject::Instance(), prepare);
+    EXPECT_EQ(ready, 1);
 }
 
 }  // namespace

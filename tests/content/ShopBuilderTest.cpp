@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleHooks.h"
 #include "effects/BaseItem.h"
 #include "engine/Input.h"
 #include "engine/Templates.h"
@@ -24,12 +23,10 @@ class ShopBuilderTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Gameplay::BattleHooks::Clear();
         canvas = world().CreateObject("PopupCanvas");
         canvas->AddComponent<engine::ui::Canvas>();
     }
     void TearDown() override {
-        Gameplay::BattleHooks::Clear();
         engine::Time::timeScale = 1;
         EngineTest::TearDown();
     }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleHooks.h"
 #include "content/UnitTemplates.h"
 #include "data/GameData.h"
 #include "engine/Camera.h"
@@ -44,12 +43,10 @@ protected:
         engine::Input::Reset();
         RegisterUnitTemplates();
         Data::GameData::ResetInstance();
-        Gameplay::BattleHooks::Clear();
     }
     void TearDown() override {
         engine::Screen::width = 2048;
         engine::Screen::height = 1152;
-        Gameplay::BattleHooks::Clear();
         EngineTest::TearDown();
     }
 };

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/MissionHud.h"
-
 namespace Data {
 namespace {
 
@@ -101,17 +99,7 @@ TEST_F(GameDataTest, TowerLockMatchesAllThreeParts) {
     EXPECT_FALSE(g().CheckTowerLock(2, 1, 0));
 }
 
-class RecordingHud : public MissionHud {
-public:
-    std::vector<std::string> calls;
-    void SetHealthStatus(int current, int total) override {
-        calls.push_back("health " + std::to_string(current) + "/" + std::to_string(total));
-    }
-    void SetTextWaveStatus(int wave) override { calls.push_back("wave " + std::to_string(wave)); }
-    void SetCrystal(int gold) override { calls.push_back("gold " + std::to_string(gold)); }
-};
-
-TEST_F(GameDataTest, ResetMissionRestoresTheStartAndShowsItWhenAHudIsThere) {
+TEST_F(GameDataTest, ResetMissionRestoresTheStartAndAnnouncesHealthWaveAndGold) {
     g().SetTotalHealth(20);
     g().SetOriginGold(300);
     g().SetCurrentHealth(4);
@@ -121,20 +109,28 @@ TEST_F(GameDataTest, ResetMissionRestoresTheStartAndShowsItWhenAHudIsThere) {
     g().GameSpeed = 2;
     g().IsGamePaused = g().IsBuying = g().IsGameOver = true;
 
-    g().ResetMission();  // no HUD yet: values only
+    std::vector<std::string> calls;
+    g().healthChanged.AddListener([&] {
+        calls.push_back("health " + std::to_string(g().CurrentHealth()) + "/" +
+                        std::to_string(g().TotalHealth()));
+    });
+    g().waveChanged.AddListener([&] { calls.push_back("wave " + std::to_string(g().CurrentWave)); });
+    g().goldChanged.AddListener([&] { calls.push_back("gold " + std::to_string(g().Gold())); });
+    g().ResetMission();
+    EXPECT_EQ(calls, (std::vector<std::string>{"health 20/20", "wave -1", "gold 300"}));
     EXPECT_EQ(g().CurrentHealth(), 20);
     EXPECT_EQ(g().Gold(), 300);
 
-    RecordingHud hud;
-    g().SetHud(&hud);
-    g().SetCurrentHealth(1);
-    g().ResetMission();
-    g().SetHud(nullptr);
-    EXPECT_EQ(hud.calls, (std::vector<std::string>{"health 20/20", "wave 1", "gold 300"}));
     EXPECT_EQ(g().CurrentWave, -1);
     EXPECT_EQ(g().NumberOfEnemyActive, 0);
     EXPECT_EQ(g().GameSpeed, 1);
     EXPECT_FALSE(g().IsGamePaused || g().IsBuying || g().IsGameOver);
+
+    calls.clear();  // every writer announces its write, unchanged or not
+    g().SetGold(300);
+    g().SetCurrentHealth(25);
+    g().SetCurrentWave(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold 300", "health 20/20", "wave 0"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleHooks.h"
 #include "battle/PrepareObject.h"
 #include "content/BulletTemplates.h"
 #include "towers/TowerField.h"
@@ -13,8 +12,6 @@ namespace {
 class BulletSpawnerTest : public cktest::TowerField {
 protected:
     void TearDown() override {
-        Gameplay::PrepareObject::hooks = {};
-        Gameplay::BattleHooks::Clear();
         TowerField::TearDown();
     }
     static BulletSpawner& Pool() { return *BulletSpawner::Instance(); }
@@ -39,11 +36,10 @@ TEST_F(BulletSpawnerTest, AReturnedProjectileRestsASecondAndAFasterLauncherGetsA
 }
 
 TEST_F(BulletSpawnerTest, TheWarmUpAndTheRestartGoThroughThePool) {
-    content::WireBulletPools();
+    content::AddBulletWarmUp(Pool());
     engine::GameObject* obj = world().CreateObject("PrepareObject");
     obj->SetActive(false);
-    auto* prepare = obj->AddComponent<Gameplay::PrepareObject>();
-    content::AddBulletWarmUp(*prepare);
+    obj->AddComponent<Gameplay::PrepareObject>();
     obj->SetActive(true);
     std::vector<BaseBullet*> active;
     world().FindObjectsOfType(active);
@@ -53,7 +49,7 @@ TEST_F(BulletSpawnerTest, TheWarmUpAndTheRestartGoThroughThePool) {
         EXPECT_EQ(Pool().IdleCount(id), 1u) << id;
 
     BaseBullet* flying = Pool().GetBullet(content::BulletId::kArrow);
-    Gameplay::BattleHooks::pushBullets();
+    Pool().ClearField();
     EXPECT_FALSE(flying->go().activeSelf());
 }
 

@@ -19,6 +19,9 @@ TEST(SpritesTest, SvgSizeComesFromTheRootElement) {
         {R"(<svg width="100%" height="100%" viewBox="0, 0, 48, 24"/>)", Vec2(48, 24)},
         {R"(<svg width="50" viewBox="0 0 200 100"/>)", Vec2(50, 25)},  // one side keeps the aspect
         {R"(<svg width="72pt" height="1in"/>)", Vec2(96, 96)},
+        // XML allows any white space around '=' and before the tag closes.
+        {"<svg\twidth =\n\"30\"\r\nheight\t=\t'20'/>", Vec2(30, 20)},
+        {R"(<!-- <svg width="1" height="1"/> --><svg width="8" height="4"/>)", Vec2(8, 4)},
         {R"(<svg width="10"/>)", std::nullopt},
         {R"(<svg width="0" height="10"/>)", std::nullopt},
         {"not an image", std::nullopt},

@@ -26,10 +26,20 @@ struct Layer {
 // data/widgets, foundation, engine. engine/sdl is the platform: only app uses it.
 const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers = {
-        {"app", 10, {}},       {"content", 9, {}},  {"screens", 8, {}},    {"towers", 7, {}},
-        {"effects", 6, {}},    {"battle", 5, {}},   {"progress", 4, {}},   {"audio", 4, {}},
-        {"ads", 4, {}},        {"data", 3, {}},     {"widgets", 3, {}},    {"foundation", 2, {}},
-        {"engine/sdl", 1, {"app"}}, {"engine", 0, {}},
+        {"app", 10, {}},
+        {"content", 9, {}},
+        {"screens", 8, {}},
+        {"towers", 7, {}},
+        {"effects", 6, {}},
+        {"battle", 5, {}},
+        {"progress", 4, {}},
+        {"audio", 4, {}},
+        {"ads", 4, {}},
+        {"data", 3, {}},
+        {"widgets", 3, {}},
+        {"foundation", 2, {}},
+        {"engine/sdl", 1, {"app"}},
+        {"engine", 0, {}},
     };
     return layers;
 }
@@ -89,20 +99,9 @@ std::optional<std::string> Problem(const Include& inc) {
         std::find(to->onlyFor.begin(), to->onlyFor.end(), from->folder) == to->onlyFor.end())
         return std::string(to->folder) + " is only for " + to->onlyFor.front();
     if (to->rank >= from->rank)
-        return std::string(to->folder) + (to->rank == from->rank ? " is beside " : " is above ") + from->folder;
+        return std::string(to->folder) + (to->rank == from->rank ? " is beside " : " is above ") +
+               from->folder;
     return std::nullopt;
-}
-
-// Upward includes still being taken out, each as "file -> header". Empty this list, never grow it.
-const std::vector<std::string>& StillToGo() {
-    static const std::vector<std::string> list = {
-        "battle/EnemyController.cpp -> screens/gameplay/UIManager.h",
-        "battle/GameplayManager.cpp -> screens/gameplay/UIManager.h",
-        "battle/PrepareObject.h -> effects/BaseItem.h",
-        "battle/PrepareObject.h -> towers/BaseTower.h",
-        "effects/BaseBullet.h -> towers/BaseTower.h",
-    };
-    return list;
 }
 
 fs::path SourceRoot() {
@@ -113,25 +112,14 @@ TEST(LayerIncludes, NoFileIncludesALayerAboveItsOwn) {
     const std::vector<Include> includes = ReadIncludes(SourceRoot());
     ASSERT_GT(includes.size(), 100u) << "no sources found under " << SourceRoot();
     int upward = 0;
-    std::vector<std::string> seenStillToGo;
     for (const Include& inc : includes) {
         if (auto why = Problem(inc)) {
-            const std::string key = inc.file + " -> " + inc.target;
-            const auto& known = StillToGo();
-            if (std::find(known.begin(), known.end(), key) != known.end()) {
-                seenStillToGo.push_back(key);
-                continue;
-            }
             ++upward;
             ADD_FAILURE() << "src/" << inc.file << ":" << inc.line << ": includes " << inc.target << " ("
                           << *why << ")";
         }
     }
     EXPECT_EQ(upward, 0);
-    for (const std::string& key : StillToGo()) {
-        EXPECT_NE(std::find(seenStillToGo.begin(), seenStillToGo.end(), key), seenStillToGo.end())
-            << key << " is gone: take it off the list";
-    }
 }
 
 // The rule itself, on made-up includes.

@@ -178,6 +178,27 @@ TEST_F(MainTowerMenuTest, TheRallyButtonActsOnItsFirstPressAndTheNextPressOnTheF
     EXPECT_FALSE(bot->flag->go().activeSelf()) << "hidden 3 s after it was planted";
 }
 
+TEST_F(MainTowerMenuTest, AnItemAimedWhileTheFlagWaitsTakesThePressAndTheFlagGoesUnplanted) {
+    auto* bot = dynamic_cast<T::AutobotTower*>(Build(3));
+    ASSERT_NE(bot, nullptr);
+    PressMode(4);
+    ASSERT_TRUE(bot->flag->go().activeSelf());
+    const engine::Vec3 before = bot->flag->go().Position();
+    camera->itemAiming = true;  // an item button has spread its cover
+    const engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({2, -1, 0});
+    engine::Input::PointerDown(screen);
+    Tick();
+    EXPECT_NEAR(bot->flag->go().Position().x, before.x, 0.01f) << "the press is the item's";
+    EXPECT_NEAR(bot->flag->go().Position().y, before.y, 0.01f);
+    engine::Input::PointerUp(screen);
+    Tick();
+    EXPECT_EQ(camera->cameraState, CameraController::CAMERA_STATE::TARGET) << "the item sets the camera free";
+    camera->itemAiming = false;
+    camera->SetState(CameraController::CAMERA_STATE::FREE);
+    TickSeconds(3.1);
+    EXPECT_FALSE(bot->flag->go().activeSelf());
+}
+
 TEST_F(MainTowerMenuTest, SwitchingTheAlchemyModeKeepsTheRunningReloadAndUsesTheNewOneAfter) {
     auto* alchemy = dynamic_cast<T::AlchemyTower*>(Build(1));
     ASSERT_NE(alchemy, nullptr);

@@ -5,9 +5,12 @@
 #include "effects/BulletSpawner.h"
 #include "effects/ElipseBullet.h"
 #include "effects/ElipseLightingComponent.h"
+#include "effects/FrozenBullet.h"
 #include "effects/Phoenix.h"
 #include "effects/SentinelBot.h"
+#include "effects/SlowBullet.h"
 #include "engine/Time.h"
+#include "towers/AlchemyTower.h"
 #include "towers/AutobotTower.h"
 #include "towers/RaTower.h"
 #include "towers/ThunderTower.h"
@@ -105,6 +108,43 @@ TEST_F(MainTowerTest, ARallyMovesEverySentinelOutAndTheirPostsKeepTheirSpread) {
     EXPECT_FALSE(bot->flag->go().activeSelf());
 }
 
+TEST_F(MainTowerTest, AVolleyReachesTheFirstEnemiesOfTheRangeUpToTheLimit) {
+    struct Case {
+        int mode, enemies, maxTarget;
+        size_t bottles;
+    };
+    for (const Case c : {Case{1, 2, 4, 2}, Case{0, 5, 3, 3}}) {
+        std::vector<EnemyController*> foes;
+        for (int i = 0; i < c.enemies; ++i)
+            foes.push_back(Enemy({-1.0f + 0.4f * static_cast<float>(i), -1}));
+        auto* alchemy = Main<AlchemyTower>(1);
+        alchemy->maxTarget = c.maxTarget;
+        alchemy->duration = {2, 1.5f};
+        alchemy->slowScale = 0.3f;
+        alchemy->shatterRate = 10;
+        alchemy->OnMakeAction(c.mode);
+        Tick();
+        alchemy->OnAttack();
+        std::vector<Unit::Bullet::SlowBullet*> out;
+        engine::World::Get().FindObjectsOfType(out);
+        ASSERT_EQ(out.size(), c.bottles) << c.mode;
+        for (size_t i = 0; i < out.size(); ++i) {
+            EXPECT_EQ(out[i]->target.Get(), alchemy->enemyInSight[i].Get());
+            auto* frozen = dynamic_cast<Unit::Bullet::FrozenBullet*>(out[i]);
+            EXPECT_EQ(frozen != nullptr, c.mode == 1);
+            EXPECT_FLOAT_EQ(out[i]->timeSlow, c.mode == 1 ? 1.5f : 2.0f);
+            if (frozen) {
+                EXPECT_EQ(frozen->shatterRate, 10);
+            }
+        }
+        Unit::Bullet::BulletSpawner::Instance()->PushAllBullets();
+        Towers().PushTower(alchemy);
+        for (EnemyController* e : foes)
+            e->go().SetActive(false);
+        TickSeconds(1.1);
+    }
+}
+
 TEST_F(MainTowerTest, TheBoltLeavesFromTheRodOnTheTargetsSide) {
     struct Case {
         float degrees;
@@ -186,6 +226,28 @@ TEST_F(MainTowerTest, EachSparkOfTheRingHurtsTheFirstEnemyItTouches) {
     EXPECT_GT(taken, 0);
     EXPECT_FLOAT_EQ(std::fmod(taken, 7.0f), 0) << "whole sparks, each once";
     EXPECT_LT(taken, 7.0f * static_cast<float>(sparks) / 2);
+}
+
+TEST_F(MainTowerTest, ClearingTheTowerMidBoltAndMidDischargeLeavesNothingRunning) {
+    EnemyController* enemy = Enemy({0, 2.5f}, ENEMY_TYPE::NORMAL, 1000);
+    auto* thunder = Main<ThunderTower>(2);
+    thunder->skillCooldown = 30;
+    Tick();  // the bolt starts and the ring goes out
+    ASSERT_EQ(thunder->SkillReadyState(), 0);
+    ASSERT_GT(SparksOut(*thunder), 0);
+    ASSERT_TRUE(thunder->myLighting->go().activeSelf());
+    const float before = enemy->currentHealthPoint;
+    Towers().PushTower(thunder);
+    TickSeconds(1);
+    EXPECT_EQ(SparksOut(*thunder), 0);
+    EXPECT_FALSE(thunder->myLighting->go().activeSelf());
+    EXPECT_FLOAT_EQ(enemy->currentHealthPoint, before) << "the bolt being drawn never strikes";
+    // Built again, it starts clean: the switch on, the skill ready.
+    BaseTower* again = Towers().GetTower(2, 5, 1);
+    EXPECT_EQ(again, thunder);
+    MakeLive(*again);
+    EXPECT_EQ(thunder->AutoCastState(), 1);
+    EXPECT_EQ(thunder->SkillReadyState(), 1);
 }
 
 TEST_F(MainTowerTest, TheSwoopIsAimedThroughTheFirstFiveEnemiesInSight) {

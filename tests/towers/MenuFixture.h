@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "battle/BattleHooks.h"
 #include "battle/CameraController.h"
 #include "battle/PrepareObject.h"
 #include "content/BuildPointBuilder.h"
@@ -45,7 +44,6 @@ protected:
         engine::Screen::height = 1152;
         content::RegisterUnitTemplates();
         Data::GameData::ResetInstance();
-        Gameplay::BattleHooks::Clear();
         ApplicationEvent::ClearAllListeners();
         engine::GameObject* cam = world().CreateObject("Main Camera");
         cam->localPosition = {0, 0, CameraController::kCameraZ};
@@ -57,7 +55,6 @@ protected:
         Tick();
     }
     void TearDown() override {
-        Gameplay::BattleHooks::Clear();
         ApplicationEvent::ClearAllListeners();
         engine::Input::Reset();
         Data::GameData::ResetInstance();

@@ -196,7 +196,7 @@ TEST_F(TowerPointTest, ARestartDuringWorkLeavesEveryPointFree) {
 
         // What the battle manager does: the work routines go first, then the field is cleared.
         world().scheduler().Kill("tpc");
-        Gameplay::BattleHooks::pushTowers();
+        Unit::Tower::TowerSpawner::Instance()->ClearField();
         EXPECT_FALSE(point->IsBuild()) << upgrading;
         EXPECT_EQ(point->tower.Get(), nullptr);
         EXPECT_FALSE(point->progressBar->go().activeSelf());

@@ -15,7 +15,6 @@ namespace {
 class TowerSpawnerTest : public cktest::TowerField {
 protected:
     void TearDown() override {
-        Gameplay::PrepareObject::hooks = {};
         TowerField::TearDown();
     }
     template <typename T>
@@ -81,12 +80,11 @@ TEST_F(TowerSpawnerTest, AnInstanceSeesEnemiesThroughTheRangeItsTemplateWired) {
 }
 
 TEST_F(TowerSpawnerTest, TheWarmUpLeavesOneIdleInstanceOfEveryListedIdentity) {
-    content::WireTowerPools();
+    Towers().warmUpTemplates = {TemplateOf<BaseTower>(0, 0, 0), TemplateOf<BaseTower>(2, 4, 1),
+                                TemplateOf<BaseTower>(3, 5, 1)};
     engine::GameObject* obj = world().CreateObject("PrepareObject");
     obj->SetActive(false);
-    auto* prepare = obj->AddComponent<Gameplay::PrepareObject>();
-    prepare->AllTower = {TemplateOf<BaseTower>(0, 0, 0), TemplateOf<BaseTower>(2, 4, 1),
-                         TemplateOf<BaseTower>(3, 5, 1)};
+    obj->AddComponent<Gameplay::PrepareObject>();
     obj->SetActive(true);
     EXPECT_EQ(Towers().IdleCount(0, 0, 0), 1u);
     EXPECT_EQ(Towers().IdleCount(2, 4, 1), 1u);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/core/EffectDump.h"
 #include "app/core/ItemUseDump.h"
 #include "app/core/StateDump.h"
 #include "battle/CameraController.h"
@@ -73,6 +74,8 @@ Json Enemies() {
         j["x"] = p.x;
         j["y"] = p.y;
         j["state"] = EnemyController::AnimationStateName(e->animationState);
+        j["speed"] = e->speed;
+        j["statuses"] = StatusesOf(*e);
         list.push_back(std::move(j));
     }
     return list;

@@ -7,6 +7,7 @@
 #include "effects/BaseBullet.h"
 #include "effects/Driller.h"
 #include "effects/Mine.h"
+#include "effects/PullBot.h"
 #include "effects/SentinelBot.h"
 #include "effects/SpikeTrap.h"
 #include "engine/GameObject.h"
@@ -41,6 +42,7 @@ Json Bots() {
     Json list = Json::array();
     for (const B::BaseBullet* b : all) {
         Json j;
+        j["id"] = b->id;
         if (const auto* mine = dynamic_cast<const B::Mine*>(b)) {
             j["kind"] = "mine";
             j["state"] = mine->HasGoneOff() ? "blasting" : "waiting";
@@ -53,6 +55,9 @@ Json Bots() {
         } else if (const auto* sentinel = dynamic_cast<const B::SentinelBot*>(b)) {
             j["kind"] = "sentinel";
             j["state"] = SentinelState(sentinel->myState);
+        } else if (dynamic_cast<const B::PullBot*>(b)) {
+            j["kind"] = "pullBot";
+            j["state"] = b->go().layer() == B::BaseBullet::kLiveLayer ? "set" : "flying";
         } else {
             continue;
         }

@@ -4,6 +4,7 @@
 #include "app/core/BattleDump.h"
 #include "app/core/BotDump.h"
 #include "app/core/ContentCheck.h"
+#include "app/core/EffectDump.h"
 #include "app/core/Game.h"
 #include "app/core/MenuDump.h"
 #include "app/core/MetaDump.h"
@@ -31,6 +32,7 @@ void InstallContent() {
     RegisterBotDump();
     RegisterMetaDump();
     RegisterAudioDump();
+    RegisterEffectDump();
     ScriptRunner::SetMissionSetter([](int mapId) { content::PrepareMission(mapId); });
     ScriptRunner::SetLocator([](std::string_view name) -> std::optional<engine::Vec2> {
         if (auto w = engine::ui::FindWidgetByName(name)) return w->screenCenter;

@@ -58,6 +58,7 @@ Json Towers() {
         j["branch"] = tower->branch;
         j["live"] = tower->canAttack;
         AddMainTowerState(j, tower);
+        j["webbed"] = tower->isDisable;
         list.push_back(std::move(j));
     }
     return list;

@@ -24,7 +24,6 @@ void StartWaveButtonController::OnClick() {
     if (engine::Animator* a = myAnim.Get(); a && bonus > 0) a->Play("up");
     Data::GameData& g = Data::GameData::Instance();
     g.SetGold(Balance::AddWithin(g.Gold(), bonus, 0, Balance::kMaxGold));
-    UIManager::Instance()->SetCrystal(g.Gold());
     UISoundManager::Play(&UISoundManager::PlaySFXUIClick);
 }
 

@@ -1,6 +1,10 @@
 #include "screens/gameplay/UIManager.h"
 
+#include <algorithm>
+
 #include "audio/UISoundManager.h"
+#include "battle/BattleEvents.h"
+#include "battle/GameplayManager.h"
 #include "data/GameData.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -22,12 +26,50 @@ void SetText(const engine::Ref<engine::ui::Text>& t, std::string s) {
 }  // namespace
 
 void UIManager::Awake() {
-    Data::GameData::Instance().SetHud(this);
+    Data::GameData& g = Data::GameData::Instance();
+    g.healthChanged.AddListener(
+        [this] {
+            const Data::GameData& m = Data::GameData::Instance();
+            SetHealthStatus(m.CurrentHealth(), m.TotalHealth());
+        },
+        this);
+    // Before the first wave (-1) the wave text already reads 1.
+    g.waveChanged.AddListener(
+        [this] { SetTextWaveStatus(std::max(1, Data::GameData::Instance().CurrentWave + 1)); }, this);
+    g.goldChanged.AddListener([this] { SetCrystal(Data::GameData::Instance().Gold()); }, this);
+
+    BattleEvents& battle = BattleEvents::Get();
+    battle.missionShown.AddListener(
+        [this] {
+            const Data::GameData& m = Data::GameData::Instance();
+            SetTextMissionName(m.MapId + 1);
+            SetTextWaveStatus(m.CurrentWave + 1, m.TotalWave);
+            SetHealthStatus(m.CurrentHealth(), m.TotalHealth());
+            SetCrystal(m.Gold());
+        },
+        this);
+    battle.startButtonChanged.AddListener(
+        [this] {
+            const GameplayManager* manager = GameplayManager::Existing();
+            if (engine::GameObject* b = buttonStartWave.Get())
+                b->SetActive(manager && manager->IsStartButtonShown());
+        },
+        this);
+    battle.victory.AddListener(
+        [this] {
+            const GameplayManager* manager = GameplayManager::Existing();
+            ShowVictoryBoard(manager ? manager->StarRate() : 0);
+        },
+        this);
+    battle.defeat.AddListener([this] { ShowDefeatBoard(); }, this);
+    battle.attemptReset.AddListener([this] { Reset(); }, this);
 }
 
 void UIManager::OnDestroy() {
     Data::GameData& g = Data::GameData::Instance();
-    if (g.Hud() == this) g.SetHud(nullptr);
+    g.healthChanged.RemoveListeners(this);
+    g.waveChanged.RemoveListeners(this);
+    g.goldChanged.RemoveListeners(this);
 }
 
 void UIManager::RemapReferences(engine::RefRemapper& remap) {

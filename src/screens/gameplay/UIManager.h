@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "data/MissionHud.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "screens/UIManagerSingleton.h"
@@ -24,10 +23,9 @@ class EndGameBoard;
 class MoreItemPopupController;
 
 // The battle scene's interface: head-up texts, the start-wave button, the pause button with its
-// popups, and the end board.
-class UIManager : public engine::ComponentT<UIManager>,
-                  public UIManagerSingleton<UIManager>,
-                  public Data::MissionHud {
+// popups, and the end board. It shows what the running mission and the battle manager announce
+// (GameData's value events, BattleEvents); nothing writes to it directly.
+class UIManager : public engine::ComponentT<UIManager>, public UIManagerSingleton<UIManager> {
 public:
     CK_CLASS_NAME(UIManager);
 
@@ -46,10 +44,10 @@ public:
 
     void SetTextMissionName(int missionId);
     void SetTextWaveStatus(int currentWave, int totalWave);
-    void SetTextWaveStatus(int currentWave) override;
-    void SetHealthStatus(int currentHealth, int totalHealth) override;
+    void SetTextWaveStatus(int currentWave);
+    void SetHealthStatus(int currentHealth, int totalHealth);
     void SetHealthStatus(int currentHealth);
-    void SetCrystal(int crystal) override;
+    void SetCrystal(int crystal);
     void ShowOptionPopup();
     void HideOptionPopup();
     void ShowQuitPopup();

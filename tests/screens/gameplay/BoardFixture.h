@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../ScreensFixture.h"
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "battle/GameplayManager.h"
 #include "content/InterfaceSounds.h"
 #include "engine/Audio.h"
@@ -30,7 +30,6 @@ class BoardTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        Gameplay::BattleHooks::Clear();
         ApplicationEvent::ClearAllListeners();
         content::MakeUISoundManager();
         engine::GameObject* canvas = Canvas("HudCanvas");
@@ -48,7 +47,7 @@ protected:
         BuildBoard(canvas);
 
         manager = world().CreateObject("GameplayManager")->AddComponent<Gameplay::GameplayManager>();
-        Gameplay::BattleHooks::reloadItemPopup = [this] { ++restarts; };
+        Gameplay::BattleEvents::Get().itemsChanged.AddListener([this] { ++restarts; });
         {
             engine::LogCapture quiet;  // no map in this scene
             Tick();
@@ -56,10 +55,7 @@ protected:
         restarts = 0;
         engine::Audio::Silent()->ClearHistory();
     }
-    void TearDown() override {
-        Gameplay::BattleHooks::Clear();
-        ScreensTest::TearDown();
-    }
+    void TearDown() override { ScreensTest::TearDown(); }
 
     template <typename T>
     T* Popup(engine::GameObject* canvas, const char* name) {

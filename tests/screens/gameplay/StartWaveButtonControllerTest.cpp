@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "../ScreensFixture.h"
-#include "battle/BattleHooks.h"
 #include "battle/GameplayManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -18,7 +17,6 @@ class StartWaveButtonControllerTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        Gameplay::BattleHooks::Clear();
         ApplicationEvent::ClearAllListeners();
         engine::GameObject* canvas = Canvas("HudCanvas");
         hud = canvas->AddComponent<Gameplay::UIManager>();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/BattleHooks.h"
+#include "battle/BattleEvents.h"
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
 #include "engine/Time.h"
@@ -36,7 +36,7 @@ void ShopPopupController::Hide() {
     if (ItemShopPopupController* panel = itemShop.Get()) panel->Hide();
     // A shop opened over the defeat board gives the frozen field back frozen.
     if (wasShown) engine::Time::timeScale = timeScaleBefore_;
-    if (reloadItemList && Gameplay::BattleHooks::reloadItemPopup) Gameplay::BattleHooks::reloadItemPopup();
+    if (reloadItemList) Gameplay::BattleEvents::Get().itemsChanged.Invoke();
 }
 
 void ShopPopupController::OpenItemShop() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "battle/BattleHooks.h"
 #include "effects/BaseItem.h"
 #include "engine/ui/Text.h"
 #include "progress/UserData.h"
@@ -20,7 +19,6 @@ class ShopTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        Gameplay::BattleHooks::Clear();
         Data::UserData::ResetInstance();
         Data::UserDataManager::Instance();
         Tick();  // the record's files are read or made as the manager starts
@@ -46,7 +44,6 @@ protected:
         AddSlot(panel, 1, "Deep Freeze", "Slows them all.", 10, {300, 0});
     }
     void TearDown() override {
-        Gameplay::BattleHooks::Clear();
         Data::UserData::ResetInstance();
         ScreensTest::TearDown();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "battle/BattleEvents.h"
 
 namespace screens_test {
 namespace {
@@ -16,9 +17,10 @@ TEST_F(ShopPopupControllerTest, OpenTimeStandsStillAndClosingGivesItBackWithTheI
         float before;  // a shop opened over the defeat board finds the field frozen
     };
     const Case cases[] = {{"battle", true, 1}, {"defeat board", true, 0}, {"world map", false, 1}};
+    int reloads = 0;
+    Gameplay::BattleEvents::Get().itemsChanged.AddListener([&reloads] { ++reloads; });
     for (const Case& c : cases) {
-        int reloads = 0;
-        Gameplay::BattleHooks::reloadItemPopup = [&reloads] { ++reloads; };
+        reloads = 0;
         shop->reloadItemList = c.battle;
         engine::Time::timeScale = c.before;
         shop->description->text = "old";

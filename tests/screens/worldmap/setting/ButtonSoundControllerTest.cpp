@@ -47,10 +47,10 @@ struct Case {
 TEST_F(SwitchTest, ASwitchShowsItsSettingAndATapFlipsRaisesStoresAndClicks) {
     const Case cases[] = {
         {"sound", &Config::isSoundOn, &Data::ConfigRecord::isSoundOn,
-         &ApplicationEvent::ConfigEvent::TurnOnSound,
+         &ApplicationEvent::ConfigEvent::TurnOnSound.Get(),
          [](engine::GameObject* o) { o->AddComponent<ButtonSoundController>(); }},
         {"music", &Config::isMusicOn, &Data::ConfigRecord::isMusicOn,
-         &ApplicationEvent::ConfigEvent::TurnOnMusic,
+         &ApplicationEvent::ConfigEvent::TurnOnMusic.Get(),
          [](engine::GameObject* o) { o->AddComponent<ButtonMusicController>(); }},
     };
     for (const Case& c : cases) {
