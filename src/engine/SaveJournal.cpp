@@ -115,9 +115,14 @@ SaveJournal::Transaction::Transaction() {
 SaveJournal::Transaction::~Transaction() {
     JournalState& s = State();
     if (--s.depth > 0) return;
-    Entries staged = std::move(s.staged);
-    s.staged.clear();
-    Commit(std::move(staged));
+    // A destructor may not throw: a commit that cannot even be attempted is logged instead.
+    try {
+        Entries staged = std::move(s.staged);
+        s.staged.clear();
+        Commit(std::move(staged));
+    } catch (const std::exception& e) {
+        Log::Errorf("the save could not be committed: {}", e.what());
+    }
 }
 
 bool SaveJournal::Write(const fs::path& target, std::string_view bytes) {
