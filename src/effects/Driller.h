@@ -11,6 +11,7 @@ class Driller : public engine::ComponentT<Driller, BaseBullet> {
     CK_METHODS(Driller, BaseBullet, CK_METHOD(Driller, Setup), CK_METHOD(Driller, CreateSpikeTrap))
 
 public:
+    using BaseBullet::Init;  // the plain Init stays callable beside the one that takes a point
     CK_CLASS_NAME(Driller);
     static constexpr float kFlightSeconds = 0.7f;
     static constexpr float kArcHeight = 4;

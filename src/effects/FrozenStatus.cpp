@@ -10,7 +10,7 @@ void FrozenStatus::Init() {
     breaking_ = false;
     EnemyController* host = myHost.Get();
     if (!host) {
-        BaseStatus::Init();  // goes straight back
+        SlowStatus::Init();  // with no host it goes straight back
         return;
     }
     // In front of the host.

@@ -16,6 +16,7 @@ class Mine : public engine::ComponentT<Mine, BaseBullet> {
     CK_METHODS(Mine, BaseBullet, CK_METHOD(Mine, ChangeLayer))
 
 public:
+    using BaseBullet::Init;  // the plain Init stays callable beside the one that takes a point
     CK_CLASS_NAME(Mine);
     static constexpr float kFlightSeconds = 0.7f;
     static constexpr float kChainSeconds = 0.2f;

@@ -15,6 +15,7 @@ class SentinelBot : public engine::ComponentT<SentinelBot, BaseBullet> {
     CK_METHODS(SentinelBot, BaseBullet, CK_METHOD(SentinelBot, AfterSetup), CK_METHOD(SentinelBot, Explode))
 
 public:
+    using BaseBullet::Init;  // the plain Init stays callable beside the one that takes a point
     CK_CLASS_NAME(SentinelBot);
     enum class AI_STATE { NONE = 0, IDLE = 1, WALK_AROUND = 2, RALLY = 3, CHASE = 4 };
     static constexpr float kJumpSeconds = 0.7f;

@@ -224,8 +224,8 @@ void ContactBroadPhase::TestPlanes(uint32_t planeA, uint32_t planeB, std::vector
                     const Entry& f = entries[j];
                     // Buckets may share cells when hashed. Tested without branching, since each
                     // part fails unpredictably.
-                    const bool test = (e.cell == f.cell) & FirstShared(e.flags, f.flags) &
-                                      Near(f, e.x, e.y, e.radius, e.flags);
+                    const bool test = (unsigned{e.cell == f.cell} & unsigned{FirstShared(e.flags, f.flags)} &
+                                       unsigned{Near(f, e.x, e.y, e.radius, e.flags)}) != 0;
                     if (test) Emit(e.body, f.body, ((e.flags | f.flags) & kBox) == 0, out);
                 }
             }
@@ -243,7 +243,7 @@ void ContactBroadPhase::Seek(uint32_t seeker, std::vector<Candidate>& out) const
     const Entry* entries = entries_.data();
     const uint32_t* ends = bucketEnd_.data();
     auto visit = [&](const Entry& e, uint32_t corner) {
-        if (FirstShared(e.flags, corner) & Near(e, sx, sy, sr, box)) {
+        if ((unsigned{FirstShared(e.flags, corner)} & unsigned{Near(e, sx, sy, sr, box)}) != 0) {
             Emit(seeker, e.body, ((e.flags | box) & kBox) == 0, out);
         }
     };

@@ -344,7 +344,7 @@ void TowerOption::MakeMainAction(ButtonAction action) {
 
 engine::Vec2 TowerOption::BoardScreenPosition(engine::Vec2 menuScreen, int screenWidth) {
     const float offset = kBoardOffset * static_cast<float>(screenWidth) / 2048.0f;
-    const bool leftHalf = menuScreen.x < static_cast<float>(screenWidth / 2);
+    const bool leftHalf = menuScreen.x < static_cast<float>(screenWidth) / 2.0f;
     return {leftHalf ? menuScreen.x + offset : menuScreen.x - offset, menuScreen.y};
 }
 
