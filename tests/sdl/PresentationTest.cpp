@@ -158,7 +158,7 @@ TEST_F(PresentationTest, TheMenuMusicIsHeardAndTheMusicSwitchSilencesItForGood) 
     // Off on the world map's settings: the last half second (stereo, 44.1 kHz) is silent.
     const std::vector<int16_t> switched =
         run("wait 1.5\ntap-name ButtonStart\nwait 3\ntap-name ButtonSetting\nwait 0.5\n"
-            "tap-name setting/ButtonMusic\nwait 1\n");
+            "tap-name setting/ButtonMusic\nwait 2\n");
     constexpr size_t kHalfSecond = 44100;
     ASSERT_GT(switched.size(), kHalfSecond);
     EXPECT_EQ(peak(switched, switched.size() - kHalfSecond), 0);

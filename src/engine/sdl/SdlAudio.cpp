@@ -29,9 +29,14 @@ public:
     uint32_t Play(const SoundClip& clip, std::string_view, float gain, bool loop) override {
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return 0;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: skip this one
+        // The volume is set on an idle channel before it plays: set after the start, the mixing
+        // thread could play a first buffer at the channel's old volume (a muted clip heard).
+        int channel = -1;
+        for (int ch = 0; ch < kChannels && channel < 0; ++ch)
+            if (Mix_Playing(ch) == 0) channel = ch;
+        if (channel < 0) return 0;  // every channel busy: skip this one
         Mix_Volume(channel, ToVolume(gain));
+        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return 0;
         uint32_t id = (next_++ << 8u) | static_cast<uint32_t>(channel);
         voiceOfChannel_[static_cast<size_t>(channel)] = id;
         return id;
