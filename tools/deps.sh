@@ -5,7 +5,7 @@ set -euo pipefail
 want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       fonts-dejavu-core libfmt-dev nlohmann-json3-dev libspdlog-dev)
 if [[ "${1:-build}" == test ]]; then
-    want+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+    want+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev clang-tidy)
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -200,7 +200,8 @@ GameObject* EnemyPage(GameObject* panel, int first) {
     GameObject* page = Page(panel, "enemies" + std::to_string(first / kEnemiesPerPage));
     for (int k = 0; k < kEnemiesPerPage && first + k < kEnemyKinds; ++k) {
         const float x = 20 + 580.0f * static_cast<float>(k % 3);
-        const float y = -360.0f * static_cast<float>(k / 3);
+        const int row = k / 3;  // three cards a row
+        const float y = -360.0f * static_cast<float>(row);
         EnemyCard(page, first + k, {x, y + 8});
     }
     return page;

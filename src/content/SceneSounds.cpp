@@ -1,5 +1,6 @@
 #include "content/SceneSounds.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ AudioSource* Source(GameObject* parent, std::string_view clip, int index = 0) {
 // Voices of one sound: as many as may overlap before more requests are dropped.
 std::vector<Ref<AudioSource>> Voices(GameObject* parent, std::string_view clip, int count) {
     std::vector<Ref<AudioSource>> voices;
+    voices.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         voices.emplace_back(Source(parent, clip, i));
     return voices;

@@ -43,7 +43,7 @@ struct MethodTable {
 // Inside a class body: CK_METHODS(ArcherTower, BaseTower, CK_METHOD(ArcherTower, ReadyToAttack), ...)
 #define CK_METHOD(Class, Name)                                                 \
     ::engine::MethodEntry {                                                    \
-#Name, [](::engine::Component * c) { static_cast<Class*>(c)->Name(); } \
+#Name, [](::engine::Component * c) { static_cast<Class*>(c)->Name(); } /* NOLINT(bugprone-macro-parentheses): Class is a type */ \
     }
 
 #define CK_METHODS(Class, Base, ...)                                                 \

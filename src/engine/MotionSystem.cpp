@@ -24,6 +24,7 @@ template <typename Fn, typename... Args>
 void Fire(Fn& held, Args... args) {
     if (!held) return;
     Fn fn = std::move(held);
+    held = nullptr;  // a moved-from callback is only "valid"; make it empty for sure
     fn(args...);
     if (!held) held = std::move(fn);
 }

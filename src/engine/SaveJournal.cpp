@@ -115,9 +115,14 @@ SaveJournal::Transaction::Transaction() {
 SaveJournal::Transaction::~Transaction() {
     JournalState& s = State();
     if (--s.depth > 0) return;
-    Entries staged = std::move(s.staged);
-    s.staged.clear();
-    Commit(std::move(staged));
+    // A destructor may not throw: a commit that cannot even be attempted is logged instead.
+    try {
+        Entries staged = std::move(s.staged);
+        s.staged.clear();
+        Commit(std::move(staged));
+    } catch (const std::exception& e) {
+        Log::Errorf("the save could not be committed: {}", e.what());
+    }
 }
 
 bool SaveJournal::Write(const fs::path& target, std::string_view bytes) {
@@ -141,8 +146,10 @@ std::vector<std::string> SaveJournal::RollForward(const fs::path& folder) {
     }
     Json parsed = Json::parse(*text, nullptr, false);
     bool readable = parsed.is_object() && !parsed.empty();
-    for (const auto& [name, bytes] : readable ? parsed.items() : Json::object().items())
-        readable = readable && bytes.is_string() && PlainName(name);
+    if (readable) {
+        for (const auto& [name, bytes] : parsed.items())
+            readable = readable && bytes.is_string() && PlainName(name);
+    }
     if (!readable) {
         // Written atomically, so this is not a killed save: something else damaged it.
         Log::Errorf("save journal {} is damaged and is not applied", journal.string());

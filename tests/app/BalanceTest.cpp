@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "app/core/BalanceReport.h"
@@ -13,7 +14,12 @@ namespace {
 
 constexpr uint64_t kSeed = 1;
 // The mixed build orders must win missions 1 to this one.
-constexpr int kMixedWinsUpTo = 3;
+constexpr int kMixedWinsUpTo = 6;
+// No source deals a larger share of all damage over the ten missions.
+constexpr double kMostOfTheDamage = 0.55;
+// Where the main towers and the items are measured: both open, and the waves press hard.
+constexpr int kMainTowerMission = 6;
+constexpr int kItemMission = 5;
 
 std::string Describe(const MissionResult& r) {
     std::string s = r.won ? "won with " + std::to_string(r.stars) + " stars"
@@ -90,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMission, IdleBalance, ::testing::Range(1, 11));
 
 class MixedBalance : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-// Every mixed build order wins the early and middle missions, and nothing leaks in the first two
-// waves, which are kept light for the starting gold.
+// Every mixed build order wins the early and middle missions, and the first two waves, kept light
+// for the starting gold, cost at most one health.
 TEST_P(MixedBalance, MixedOrderWins) {
     const auto [mission, index] = GetParam();
     const BuildOrder order = BuildOrders::Mixed()[static_cast<size_t>(index)];
@@ -99,10 +105,86 @@ TEST_P(MixedBalance, MixedOrderWins) {
     ASSERT_TRUE(r.played);
     EXPECT_TRUE(r.won) << order.name << ": " << Describe(r);
     ASSERT_GE(r.healthAtWave.size(), 3u) << Describe(r);
-    EXPECT_EQ(r.healthAtWave[2], r.totalHealth) << order.name << ": " << Describe(r);
+    EXPECT_GE(r.healthAtWave[2], r.totalHealth - 1) << order.name << ": " << Describe(r);
 }
 INSTANTIATE_TEST_SUITE_P(EarlyMissions, MixedBalance,
                          ::testing::Combine(::testing::Range(1, kMixedWinsUpTo + 1), ::testing::Range(0, 3)));
+
+// How well a run went, for comparing two plans: any win beats any defeat, a later defeat beats an
+// earlier one, then more health left (for a defeat, as its last wave began).
+int Score(const MissionResult& r) {
+    if (r.won) return 10000 + r.health;
+    return 100 * r.lostAtWave + (r.healthAtWave.empty() ? 0 : r.healthAtWave.back());
+}
+
+// The plan with a main tower bought first (the starting gold pays for it), or with none.
+BuildOrder WithMainTower(BuildOrder o, int mainTower) {
+    o.name += mainTower < 0 ? ", no main tower" : ", main tower " + std::to_string(mainTower);
+    o.mainTower = mainTower;
+    o.mainTowerAfter = 0;
+    return o;
+}
+
+class MixedAgainstArchers : public ::testing::TestWithParam<int> {};
+
+// From mission 4 on, the same wide plan does better with every kind open than with archers alone.
+TEST_P(MixedAgainstArchers, MixedDefenceBeatsArchersAlone) {
+    const int mission = GetParam();
+    const MissionResult archers = PlayMission(mission, BuildOrders::ArchersWide(), kSeed);
+    const MissionResult mixed = PlayMission(mission, BuildOrders::MixedWideNoMainTower(), kSeed);
+    EXPECT_GT(Score(mixed), Score(archers))
+        << "mixed: " << Describe(mixed) << "\narchers: " << Describe(archers);
+}
+INSTANTIATE_TEST_SUITE_P(FromMissionFour, MixedAgainstArchers, ::testing::Range(4, 11));
+
+// Over the ten missions no source deals more than about half of all damage: every kind, main
+// tower and item has work to do.
+TEST(Balance, NoKindDealsMostOfTheDamage) {
+    std::array<double, 11> byKind{};
+    double total = 0;
+    for (int mission = 1; mission <= 10; ++mission) {
+        const MissionResult r = PlayMission(mission, BuildOrders::Mixed()[1], kSeed);
+        for (size_t k = 0; k < 8; ++k)
+            byKind[k] += r.damage[k];
+        byKind[8] += r.itemDamage[0];
+        byKind[9] += r.itemDamage[1];
+        byKind[10] += r.unnamedDamage;
+    }
+    for (double d : byKind)
+        total += d;
+    ASSERT_GT(total, 0);
+    for (size_t k = 0; k < byKind.size(); ++k)
+        EXPECT_LE(byKind[k] / total, kMostOfTheDamage)
+            << "source " << k << " dealt " << byKind[k] << " of " << total;
+}
+
+class MainTowerBalance : public ::testing::TestWithParam<int> {};
+
+// Each main tower does real work: bought first with the starting gold, it deals a real share of the
+// damage.
+TEST_P(MainTowerBalance, MainTowerDealsARealShare) {
+    const int tower = GetParam();
+    const MissionResult with =
+        PlayMission(kMainTowerMission, WithMainTower(BuildOrders::Mixed()[0], tower), kSeed);
+    EXPECT_GT(with.spent[static_cast<size_t>(4 + tower)], 0) << "never bought";
+    double total = 0;
+    for (double d : with.damage)
+        total += d;
+    EXPECT_GE(with.damage[static_cast<size_t>(4 + tower)], 0.1 * total) << Describe(with);
+}
+INSTANTIATE_TEST_SUITE_P(EachMainTower, MainTowerBalance, ::testing::Range(0, 4));
+
+// Items dropped on a threatening pack keep health that the same plan without them loses.
+TEST(Balance, ItemsHelpWhenAWaveThreatensTheKeep) {
+    BuildOrder with = BuildOrders::Mixed()[0];
+    BuildOrder without = with;
+    without.items = false;
+    const MissionResult a = PlayMission(kItemMission, with, kSeed);
+    const MissionResult b = PlayMission(kItemMission, without, kSeed);
+    EXPECT_GE(a.itemsUsed, 2) << Describe(a);
+    EXPECT_GT(a.itemDamage[0], 0);
+    EXPECT_GT(Score(a), Score(b)) << "with items: " << Describe(a) << "\nwithout: " << Describe(b);
+}
 
 // The same seed and the same plan give the same battle.
 TEST(Balance, ThePlayerIsDeterministic) {

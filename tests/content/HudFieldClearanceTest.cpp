@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,18 +29,53 @@ protected:
     }
 };
 
-// What a player must reach on every map at every screen shape: each build point, each main tower
-// point and the keep (where the lines end) can be seen clear of the head-up display that stays on
-// screen through a wave, from the battle's first view or after a pan within the camera's limits.
-TEST_F(HudFieldClearanceTest, BuildPointsAndTheKeepCanBeSeenClearOfTheHud) {
-    struct Shape {
-        int w, h;
+struct Shape {
+    int w, h;
+};
+constexpr Shape kShapes[] = {{1024, 768}, {2048, 1152}, {2520, 1080}};
+
+// The first point `along` world units down the line past where it crosses into the map's bounds
+// (the line's last node when it is shorter than that).
+engine::Vec2 StepsIntoTheMap(const MapLayout& layout, const std::vector<engine::Vec2>& line, float along) {
+    auto inside = [&](engine::Vec2 p) {
+        return p.x >= layout.left && p.x <= layout.right && p.y >= layout.bottom && p.y <= layout.top;
     };
-    const Shape shapes[] = {{1024, 768}, {2048, 1152}, {2520, 1080}};
+    bool entered = false;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        engine::Vec2 a = line[i];
+        const engine::Vec2 b = line[i + 1];
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0) continue;
+        float t0 = 0;
+        if (!entered) {
+            if (!inside(b) && !inside(a)) continue;
+            // Walk in small steps to the edge: accurate enough for a visibility check.
+            while (t0 < 1 && !inside({a.x + dx * t0, a.y + dy * t0}))
+                t0 += 0.01f / len;
+            entered = true;
+        }
+        const float rest = (1 - t0) * len;
+        if (rest >= along) {
+            const float t = t0 + along / len;
+            return {a.x + dx * t, a.y + dy * t};
+        }
+        along -= rest;
+    }
+    return line.back();
+}
+
+// What a player must reach on every map at every screen shape: each build point, each main tower
+// point, the keep (where the lines end) and each line's entrance can be seen clear of the head-up
+// display that stays on screen through a wave, from the battle's first view or after a pan within
+// the camera's limits. An entrance is seen when an enemy's body (0.35 units around its centre)
+// one world unit down the line from the map's edge is whole on the screen and under no HUD piece:
+// a newcomer is seen within its first steps on the field, not first met halfway to a tower.
+TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfTheHud) {
     const char* hudPieces[] = {"panelStats", "buttonPause", "buttonSpeed"};
     for (int map = 0; map < 10; ++map) {
         const MapLayout layout = LoadMapLayout(map);
-        for (const Shape& shape : shapes) {
+        for (const Shape& shape : kShapes) {
             SetUp();
             engine::Screen::width = shape.w;
             engine::Screen::height = shape.h;
@@ -91,6 +127,11 @@ TEST_F(HudFieldClearanceTest, BuildPointsAndTheKeepCanBeSeenClearOfTheHud) {
             for (size_t l = 0; l < layout.lines.size(); ++l)
                 EXPECT_TRUE(clear(layout.lines[l].back(), 0.8f))
                     << "map " << map << " keep, line " << l << at;
+            for (size_t l = 0; l < layout.lines.size(); ++l) {
+                const engine::Vec2 p = StepsIntoTheMap(layout, layout.lines[l], 1.0f);
+                EXPECT_TRUE(clear(p, 0.35f))
+                    << "map " << map << " entrance of line " << l << " (" << p.x << ", " << p.y << ")" << at;
+            }
             TearDown();
         }
     }

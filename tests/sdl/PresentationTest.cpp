@@ -152,7 +152,8 @@ TEST_F(PresentationTest, TheMenuMusicIsHeardAndTheMusicSwitchSilencesItForGood) 
             p = std::max(p, std::abs(static_cast<int>(s[i])));
         return p;
     };
-    const std::vector<int16_t> heard = run("wait 1.2\n");
+    // Generous waits: the loop is synthesised off the frame path, which a loaded machine slows.
+    const std::vector<int16_t> heard = run("wait 3\n");
     EXPECT_GT(peak(heard, 0), 1000);
     // Off on the world map's settings: the last half second (stereo, 44.1 kHz) is silent.
     const std::vector<int16_t> switched =
@@ -162,7 +163,7 @@ TEST_F(PresentationTest, TheMenuMusicIsHeardAndTheMusicSwitchSilencesItForGood) 
     ASSERT_GT(switched.size(), kHalfSecond);
     EXPECT_EQ(peak(switched, switched.size() - kHalfSecond), 0);
     // And the next start of the game stays silent.
-    const std::vector<int16_t> restarted = run("wait 1.2\n");
+    const std::vector<int16_t> restarted = run("wait 3\n");
     EXPECT_GT(restarted.size(), 0u);
     EXPECT_EQ(peak(restarted, 0), 0);
 }

@@ -18,7 +18,7 @@ BuildOrder Mixed(std::string name, BuildOrder::Shape shape, std::vector<int> kin
     o.kinds = std::move(kinds);
     o.forks = forks;
     o.mainTower = mainTower;
-    o.mainTowerAfter = 6;
+    o.mainTowerAfter = 10;
     return o;
 }
 
@@ -67,6 +67,10 @@ std::vector<BuildOrder> Mixed() {
     };
 }
 
+BuildOrder MixedWideNoMainTower() {
+    return Mixed("mixed, wide, no main tower", BuildOrder::Shape::Wide, kMixedKinds, {1, 0, 0, 0}, -1);
+}
+
 std::vector<BuildOrder> Report() {
     using S = BuildOrder::Shape;
     std::vector<BuildOrder> all{ArchersWide(), ArchersFewEarly()};
@@ -75,7 +79,7 @@ std::vector<BuildOrder> Report() {
     all.push_back(Mixed("burst, wide, frost and beams", S::Wide, kBurstKinds, {0, 1, 1, 1}, 3));
     all.push_back(
         Mixed("burst, interleaved, volleys and chains", S::Interleaved, kBurstKinds, {1, 0, 0, 0}, 0));
-    all.push_back(Mixed("mixed, wide, no main tower", S::Wide, kMixedKinds, {1, 0, 0, 0}, -1));
+    all.push_back(MixedWideNoMainTower());
     return all;
 }
 

@@ -19,6 +19,8 @@ BuildOrder ArchersFewEarly();
 // The mixed orders the suite holds to winning missions 1-7: wide, interleaved and few upgraded
 // early, each with a main tower.
 std::vector<BuildOrder> Mixed();
+// The wide mixed plan with no main tower: against ArchersWide() only the kinds differ.
+BuildOrder MixedWideNoMainTower();
 // Every order of the report: the archer orders, then more mixed ones with other forks, kinds and
 // main towers.
 std::vector<BuildOrder> Report();

@@ -27,8 +27,6 @@ constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
 constexpr double kThreatDistance = 3.5;
 constexpr double kThreatHealth = 400;
 constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
-// Gold saved for the main tower once this share of its price is in hand.
-constexpr double kSaveForMainShare = 0.6;
 
 std::string Fmt(double v) {
     char buf[32];
@@ -441,7 +439,7 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
     result_.waves = Val(At(view_, "mission"), "totalWave", 0);
 
     // The plan in order, each step waiting for its gold; the main tower, once its turn has come,
-    // is bought as soon as the gold allows, and saved for only once it is within reach.
+    // is saved for while the defence holds.
     auto spend = [&] {
         for (;;) {
             if (mainPending_) {
@@ -449,8 +447,8 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
                     mainPending_ = false;
                     continue;
                 }
-                const auto price = prices_.find(1000 + (order_.mainTower + 1) * 100);
-                if (price == prices_.end() || Gold(view_) >= kSaveForMainShare * price->second) break;
+                // Saving for it, unless the keep is losing health this wave: then the towers come first.
+                if (Val(At(view_, "mission"), "health", 0) >= healthAtWaveStart_) break;
             }
             if (next_ >= plan_.size()) break;
             if (plan_[next_][0] < 0) {
