@@ -4,7 +4,8 @@
 // routines, delayed calls, motions and animations. Measured once the pools hold enough towers,
 // enemies and arrows for the fire rate, when a tick should allocate nothing. The same field with
 // every main point holding a main tower in its busiest mode (the phoenix and the thunder tower
-// striking by themselves, the autobot laying mine chains) is measured beside it.
+// striking by themselves, the autobot laying mine chains) is measured beside it, and so is the
+// field with a thunder tower on every main point, whose bolts grow a segment at a time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -128,7 +129,10 @@ std::vector<int> LargestWave() {
 
 class Battle {
 public:
-    explicit Battle(bool withMainTowers = false) {
+    // Which towers stand on the main points.
+    enum class Mains { kNone, kBusiest, kThunder };
+
+    explicit Battle(Mains mains = Mains::kNone) {
         engine::World::Reset();
         engine::Templates::ForgetBuilt();
         engine::Time::Reset();
@@ -169,7 +173,7 @@ public:
             tower->canAttack = true;
             tower->Init();
         }
-        if (withMainTowers) PlaceMainTowers(*params);
+        if (mains != Mains::kNone) PlaceMainTowers(*params, mains == Mains::kThunder);
         wave_ = LargestWave();
         WarmArrows();
     }
@@ -227,15 +231,17 @@ public:
     }
 
     // The mission's main-tower rows; the phoenix, the thunder tower and the autobot (mine mode) in
-    // turn on the main points, as built: the switches on and the autobot in its mine mode.
-    void PlaceMainTowers(Data::UnitParameterManager& params) {
+    // turn on the main points (or the thunder tower on all of them), as built: the switches on and
+    // the autobot in its mine mode.
+    void PlaceMainTowers(Data::UnitParameterManager& params, bool thunderOnly) {
         Data::GameData::Instance().MapId = kMission;
         params.ReadMainTowerData();
         Unit::Tower::TowerSpawner* towers = Unit::Tower::TowerSpawner::Instance();
         constexpr int kBusiest[] = {0, 2, 3, 1};
+        constexpr int kThunder = 2;
         for (size_t i = 0; i < field_.mainPoints.size(); ++i) {
             const engine::Vec2 p = field_.mainPoints[i];
-            BaseTower* tower = towers->GetTower(kBusiest[i % 4], 5, 1);
+            BaseTower* tower = towers->GetTower(thunderOnly ? kThunder : kBusiest[i % 4], 5, 1);
             tower->go().SetPosition({p.x, p.y, p.y / 10});
             tower->canAttack = true;
             tower->Init();
@@ -263,7 +269,7 @@ size_t ActiveProjectiles() {
 
 void BM_TowersFullTick(benchmark::State& state) {
     MissingArtOverlay art;
-    Battle battle(state.range(0) != 0);
+    Battle battle(static_cast<Battle::Mains>(state.range(0)));
     // A minute of play: the wave fills the field and every pool grows to what the fight needs.
     for (int i = 0; i < 60 * 60; ++i)
         battle.Tick();
@@ -291,9 +297,10 @@ double Fastest(const std::vector<double>& v) {
 }
 
 BENCHMARK(BM_TowersFullTick)
-    ->ArgName("main_towers")
+    ->ArgName("main_towers")  // 0 none, 1 the busiest mix, 2 thunder towers on every main point
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", Fastest)

@@ -1,7 +1,11 @@
 #include "support/CountingAllocator.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -10,8 +14,28 @@ namespace {
 
 std::atomic<uint64_t> allocations{0};
 
+// CK_ALLOC_TRACE=N prints the call stacks of the first N allocations after a reset (the measured
+// loop) to stderr, to find what allocates; resolve the "(+0x...)" offsets with addr2line.
+std::atomic<long> traceLeft{0};
+std::atomic<bool> tracing{false};
+thread_local bool inTrace = false;
+
+void Trace(std::size_t size) {
+    if (inTrace || traceLeft.load(std::memory_order_relaxed) <= 0) return;
+    inTrace = true;  // backtrace may allocate the first time it runs
+    traceLeft.fetch_sub(1, std::memory_order_relaxed);
+    void* frames[48];
+    const int n = backtrace(frames, 48);
+    char line[64];
+    const int len = std::snprintf(line, sizeof line, "-- allocation of %zu bytes\n", size);
+    if (len > 0) (void)!write(STDERR_FILENO, line, static_cast<size_t>(len));
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    inTrace = false;
+}
+
 void* Allocate(std::size_t size, std::size_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing.load(std::memory_order_relaxed)) Trace(size);
     if (size == 0) size = 1;  // new must return a unique pointer even for zero bytes
     for (;;) {
         void* p = nullptr;
@@ -49,6 +73,10 @@ uint64_t AllocCount() {
 }
 void ResetAllocCount() {
     allocations.store(0, std::memory_order_relaxed);
+    if (const char* n = std::getenv("CK_ALLOC_TRACE")) {
+        traceLeft.store(std::atol(n), std::memory_order_relaxed);
+        tracing.store(true, std::memory_order_relaxed);
+    }
 }
 
 }  // namespace ck::bench
