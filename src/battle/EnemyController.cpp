@@ -204,7 +204,13 @@ void EnemyController::TakeDamage(float healthPoint) {
     // An empty bar over a falling body reads as a bug.
     if (engine::GameObject* bar = healthBarObject.Get()) bar->SetActive(false);
 
-    if (engine::Random::Range(0, 100) < dropRate) {
+    const bool gems = engine::Random::Range(0, 100) < dropRate;
+    // A kill that drops gems rings the gems alone: the rarer reward is the one worth hearing.
+    if (gems)
+        ApplicationEvent::BattleSound::Gems.Invoke();
+    else if (goldBonus > 0)
+        ApplicationEvent::BattleSound::Gold.Invoke();
+    if (gems) {
         PlayGemText();
         if (auto* manager = Gameplay::GameplayManager::Existing())
             manager->gemEarned = Balance::AddWithin(manager->gemEarned, gemDrop, 0, INT32_MAX);

@@ -101,6 +101,7 @@ void GameplayManager::StartWave() {
     SetStartButtonShown(false);
     isReadyToStartWave = false;
     CancelInvoke("DecreaseGoldBonus");
+    ApplicationEvent::BattleSound::WaveStart.Invoke();
 }
 
 engine::Routine GameplayManager::IESpawnEnemy(int id, float delayTime, bool isLastEnemyInWave) {
@@ -166,6 +167,7 @@ void GameplayManager::OnEnemyCompletedMission() {
         g.IsGameOver = true;
     }
     engine::Device::Vibrate();
+    ApplicationEvent::BattleSound::Arrive.Invoke();
 }
 
 void GameplayManager::OnVictory() {

@@ -6,6 +6,7 @@
 
 #include "audio/AudioController.h"
 #include "audio/BGMController.h"
+#include "audio/BattleSounds.h"
 #include "audio/BulletSound.h"
 #include "audio/EnemySoundManager.h"
 #include "audio/TowerPointSounds.h"
@@ -80,6 +81,16 @@ void MakeBattleSoundPlayers() {
     shots->bomb = Voices(bullets, "shot_bomb", 3);
     shots->stun = Voices(bullets, "shot_stun", 3);
     shots->mage = Voices(bullets, "shot_mage", 3);
+
+    // Kills pay in bursts; the other moments come one at a time.
+    GameObject* moments = w.CreateObject("BattleSounds");
+    auto* battle = moments->AddComponent<BattleSounds>();
+    battle->arrive = Voices(moments, "enemy_arrive", 2);
+    battle->waveStart = Voices(moments, "wave_start", 1);
+    battle->gold = Voices(moments, "gold_pickup", 3);
+    battle->gems = Voices(moments, "gem_drop", 2);
+    battle->sell = Voices(moments, "tower_sell", 1);
+    battle->upgrade = Voices(moments, "tower_upgrade", 1);
 }
 
 }  // namespace content

@@ -37,6 +37,15 @@ public:
         static constexpr WorldEvent<struct BulletSoundStunTag> Stun{};
         static constexpr WorldEvent<struct BulletSoundMageTag> Mage{};
     };
+    // The battle's moments that are heard but belong to no single unit.
+    struct BattleSound {
+        static constexpr WorldEvent<struct BattleSoundArriveTag> Arrive{};
+        static constexpr WorldEvent<struct BattleSoundWaveStartTag> WaveStart{};
+        static constexpr WorldEvent<struct BattleSoundGoldTag> Gold{};
+        static constexpr WorldEvent<struct BattleSoundGemsTag> Gems{};
+        static constexpr WorldEvent<struct BattleSoundSellTag> Sell{};
+        static constexpr WorldEvent<struct BattleSoundUpgradeTag> Upgrade{};
+    };
     struct Popup {
         static constexpr WorldEvent<struct PopupShowComingSoonTag> ShowComingSoon{};
     };

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ApplicationEvent.h"
 #include "foundation/Balance.h"
 #include "towers/ActionDescription.h"
 #include "towers/BaseTower.h"
@@ -310,10 +311,13 @@ void TowerOption::MakeAction(ButtonAction action) {
             point->tower.Reset();
             if (engine::Animator* a = point->myAnim.Get()) a->Play("idle");
             point->AfterSell();
+            ApplicationEvent::BattleSound::Sell.Invoke();
         }
     } else if (point) {
-        if (const BaseTower* target = UpgradeTarget(point->tower.Get(), action))
+        if (const BaseTower* target = UpgradeTarget(point->tower.Get(), action)) {
             point->StartUpgrade(timeBuild, target->id, target->level, target->branch);
+            ApplicationEvent::BattleSound::Upgrade.Invoke();
+        }
     }
     HideBoard();
     Hide();

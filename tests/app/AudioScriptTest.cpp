@@ -73,6 +73,7 @@ TEST(AudioScriptTest, TheBattleClicksVibratesOnArrivalsFadesOnTheDefeatAndPlaysA
     }
     ASSERT_TRUE(d["mission"]["gameOver"].get<bool>());
     EXPECT_GE(engine::Device::VibrationCount(), d["mission"]["totalHealth"].get<int>());
+    EXPECT_NE(std::find(played.begin(), played.end(), "enemy_arrive"), played.end());
     ASSERT_TRUE(game.Do("wait 1.2\n"));
     EXPECT_EQ(game.Dump()["audio"]["musicVolume"], 0);
     ASSERT_TRUE(game.Do("tap-name endGameBoard/ButtonReplay\nwait 2\n"));

@@ -11,6 +11,7 @@
 #include "app/core/ScriptRunner.h"
 #include "content/TowerMenuBuilder.h"
 #include "data/GameData.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Templates.h"
@@ -111,6 +112,37 @@ TEST_F(TowerScriptTest, TapAPointPressBuildTwiceAndTheTowerStandsThere) {
     EXPECT_EQ(tower["level"], 0);
     EXPECT_EQ(tower["branch"], 0);
     EXPECT_EQ(tower["live"], true);
+}
+
+// The tower menu's actions and the wave's start, each heard once with its own clip.
+TEST_F(TowerScriptTest, EachMomentPlaysItsOwnClipOnce) {
+    ASSERT_EQ(Run("wait 1.5\n"), 0);
+    if (!T::TowerOption::instance) content::BuildTowerMenu();
+    const std::string point = PointInView();
+    ASSERT_FALSE(point.empty());
+    Data::GameData::Instance().SetGold(5000);
+    const std::string build = std::to_string(T::TowerOption::instance->timeBuild + 0.2f);
+    ASSERT_EQ(Run("tap-name " + point + "\nwait 0.3\ntap-name buildTower1\ntap-name buildTower1\nwait " +
+                  build + "\n"),
+              0);
+    struct Moment {
+        std::string script;
+        const char* clip;
+    };
+    const Moment moments[] = {
+        {"tap-name " + point + "\nwait 0.3\ntap-name upgrade\ntap-name upgrade\nwait " + build + "\n",
+         "tower_upgrade"},
+        {"tap-name " + point + "\nwait 0.3\ntap-name sell\ntap-name sell\nwait 0.3\n", "tower_sell"},
+        {"tap-name buttonStartWave\nwait 0.3\n", "wave_start"},
+    };
+    for (const Moment& m : moments) {
+        engine::Audio::Silent()->ClearHistory();
+        ASSERT_EQ(Run(m.script), 0) << m.clip;
+        int heard = 0;
+        for (std::string_view h : engine::Audio::Silent()->History())
+            heard += h == m.clip;
+        EXPECT_EQ(heard, 1) << m.clip;
+    }
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ TEST_F(VoicePoolTest, TheBattlePlayersHearEveryChannelWithTheirOwnSound) {
         {&E::BulletSound::Bomb.Get(), "shot_bomb"},
         {&E::BulletSound::Stun.Get(), "shot_stun"},
         {&E::BulletSound::Mage.Get(), "shot_mage"},
+        {&E::BattleSound::Arrive.Get(), "enemy_arrive"},
+        {&E::BattleSound::WaveStart.Get(), "wave_start"},
+        {&E::BattleSound::Gold.Get(), "gold_pickup"},
+        {&E::BattleSound::Gems.Get(), "gem_drop"},
+        {&E::BattleSound::Sell.Get(), "tower_sell"},
+        {&E::BattleSound::Upgrade.Get(), "tower_upgrade"},
     };
     for (const Case& c : cases) {
         engine::Audio::Silent()->ClearHistory();
