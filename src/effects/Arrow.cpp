@@ -36,6 +36,10 @@ void Arrow::Init() {
         .SetEase(engine::EaseType::Linear)
         .OnWaypoint([this](int index) { AllowCollide(index); });
     Invoke("OnFinishMoving", kFlightTime);
+    RaiseLaunchSound();
+}
+
+void Arrow::RaiseLaunchSound() {
     ApplicationEvent::BulletSound::Arrow.Invoke();
 }
 

@@ -44,6 +44,8 @@ public:
 protected:
     // What a hit on the own target does; the slowing arrow adds its slow.
     virtual void OnHitTarget();
+    // The launch's channel: a plain arrow's, unless the shot does more than hurt.
+    virtual void RaiseLaunchSound();
     void SetSprite(const std::string& name);
 
 private:

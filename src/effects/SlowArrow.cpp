@@ -1,6 +1,7 @@
 #include "effects/SlowArrow.h"
 
 #include "effects/StatusRules.h"
+#include "foundation/ApplicationEvent.h"
 
 namespace Unit::Bullet {
 
@@ -12,6 +13,10 @@ void SlowArrow::OnHitTarget() {
     if (const Unit::Status::SlowStatus* slow = mySlowStatus.Get())
         Unit::Status::StatusRules::ApplySlow(*enemy, *slow, slowTime, slowScale);
     ReturnToPool();
+}
+
+void SlowArrow::RaiseLaunchSound() {
+    ApplicationEvent::BulletSound::Stun.Invoke();
 }
 
 }  // namespace Unit::Bullet

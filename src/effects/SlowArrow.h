@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnHitTarget() override;
+    void RaiseLaunchSound() override;  // a slowing shot is heard on the stun channel
 };
 
 }  // namespace Unit::Bullet

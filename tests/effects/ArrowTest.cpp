@@ -72,6 +72,28 @@ TEST_F(ArrowTest, ItHitsOnlyItsOwnTargetOnTheWayDownOrSticksWhereTheTargetWasHea
     }
 }
 
+TEST_F(ArrowTest, APlainArrowIsHeardOnTheArrowChannelAndAFrostArrowOnTheStunChannel) {
+    struct Case {
+        int kind;
+        int arrows, stuns;
+    };
+    const Case cases[] = {{content::BulletId::kArrow, 1, 0}, {content::BulletId::kFrostArrow, 0, 1}};
+    shooter = Tower({20, 20}, 0.1f, {ENEMY_TYPE::NORMAL}, 10);
+    for (const Case& c : cases) {
+        int arrows = 0, stuns = 0;
+        ApplicationEvent::ClearAllListeners();
+        ApplicationEvent::BulletSound::Arrow.AddListener([&arrows] { ++arrows; });
+        ApplicationEvent::BulletSound::Stun.AddListener([&stuns] { ++stuns; });
+        auto* arrow = dynamic_cast<Arrow*>(BulletSpawner::Instance()->GetBullet(c.kind));
+        ASSERT_NE(arrow, nullptr) << c.kind;
+        arrow->target = Enemy({2, -1});
+        arrow->myTower = engine::Ref<Unit::Tower::BaseTower>(shooter);
+        arrow->Init();
+        EXPECT_EQ(arrows, c.arrows) << c.kind;
+        EXPECT_EQ(stuns, c.stuns) << c.kind;
+    }
+}
+
 TEST_F(ArrowTest, ItIsLiveFromTheApexUntilItLands) {
     EnemyController* target = Enemy({3, 0});
     Arrow* arrow = Launch({0, 0}, target);
