@@ -14,8 +14,9 @@ namespace {
 
 std::atomic<uint64_t> allocations{0};
 
-// CK_ALLOC_TRACE=N prints the call stacks of the first N allocations after a reset (the measured
-// loop) to stderr, to find what allocates; resolve the "(+0x...)" offsets with addr2line.
+// CK_ALLOC_TRACE=N prints the call stacks of the first N allocations between a reset and the next
+// read of the count (the measured loop) to stderr, to find what allocates; resolve the "(+0x...)" offsets
+// with addr2line.
 std::atomic<long> traceLeft{0};
 std::atomic<bool> tracing{false};
 thread_local bool inTrace = false;
@@ -69,6 +70,7 @@ void* AllocateNoThrow(std::size_t size, std::size_t alignment) noexcept {
 }  // namespace
 
 uint64_t AllocCount() {
+    tracing.store(false, std::memory_order_relaxed);  // the loop is over: its report is not traced
     return allocations.load(std::memory_order_relaxed);
 }
 void ResetAllocCount() {
