@@ -1,4 +1,4 @@
-// fuzz-sources: src/content/MapLayout.cpp src/engine/Resources.cpp src/engine/Log.cpp
+// fuzz-sources: src/content/MapLayout.cpp src/engine/Resources.cpp src/engine/Log.cpp src/foundation/Constant.cpp src/engine/SettingsFile.cpp
 // src/foundation/Constant.cpp src/engine/SettingsFile.cpp Map files are hand-edited: any bytes give a map or
 // a MapFormatError naming the fault, and a map that reads keeps the promises the builder relies on.
 #include <cmath>

@@ -69,6 +69,18 @@ each_parallel() {
         finished=""
         rc=0
         wait -n -p finished || rc=$?
+        if [[ -z ${finished:-} ]]; then
+            # wait -n found no child left (bash had reaped them already): ask each one by pid,
+            # which still reports its saved status.
+            local pid
+            for pid in "${!running[@]}"; do
+                rc=0
+                wait "$pid" || rc=$?
+                ((rc == 0)) || echo "${running[$pid]}"
+                unset "running[$pid]"
+            done
+            return 0
+        fi
         ((rc == 0)) || echo "${running[$finished]}"
         unset "running[$finished]"
     }
