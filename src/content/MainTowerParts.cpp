@@ -167,6 +167,10 @@ void AddThunder(T::ThunderTower& tower) {
     line->sortingLayer = engine::SpriteRenderer::kBulletLayer;
     boltObj->SetActive(false);
     tower.myLighting = line;
+    auto* crack = Child(&root, "BoltSound", {})->AddComponent<engine::AudioSource>();
+    crack->clip = "thunder_bolt";
+    crack->group = engine::MixerGroup::SoundEffects;
+    tower.boltSound = crack;
     tower.flashId = ExplosionId::kSparkFlash;
     AddRing(tower);
     tower.optionSprite = Modes({"thunder_stop"}, false);

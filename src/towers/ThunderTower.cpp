@@ -79,6 +79,7 @@ void ThunderTower::Attack() {
     }
     bolt_ = engine::Routines().Run(CreateLighting(engine::Ref<ThunderTower>(this), currentTarget, i),
                                    engine::Segment::Update, {}, &go());
+    if (engine::AudioSource* s = boltSound.Get()) s->Play();
 }
 
 engine::Routine ThunderTower::CreateLighting(engine::Ref<ThunderTower> tower,
@@ -185,6 +186,7 @@ void ThunderTower::RemapReferences(engine::RefRemapper& remap) {
     for (engine::ObjectRef& g : glows)
         remap(g);
     remap(myLighting);
+    remap(boltSound);
     remap(myBullet);
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Audio.h"
 #include "engine/Handle.h"
 #include "engine/LineRenderer.h"
 #include "engine/Routine.h"
@@ -30,6 +31,7 @@ public:
     float skillDamage = 0;
     float skillCooldown = 0;  // seconds between discharges
     engine::Ref<engine::LineRenderer> myLighting;
+    engine::Ref<engine::AudioSource> boltSound;  // the bolt's own crack, once per bolt
     // The flash at the struck enemy (explosion pool id).
     int32_t flashId = -1;
 

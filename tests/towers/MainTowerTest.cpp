@@ -9,6 +9,7 @@
 #include "effects/Phoenix.h"
 #include "effects/SentinelBot.h"
 #include "effects/SlowBullet.h"
+#include "engine/Audio.h"
 #include "engine/Time.h"
 #include "towers/AlchemyTower.h"
 #include "towers/AutobotTower.h"
@@ -161,6 +162,7 @@ TEST_F(MainTowerTest, TheBoltGrowsAPointEveryStepAndStrikesWhenItReachesTheEnemy
     auto* thunder = Main<ThunderTower>(2);
     thunder->OnMakeAction(5);  // no discharge in the way
     ASSERT_EQ(thunder->numOfStep, 6);
+    engine::Audio::Silent()->ClearHistory();
     Tick();
     engine::LineRenderer* line = thunder->myLighting.Get();
     EXPECT_TRUE(line->go().activeSelf());
@@ -179,6 +181,10 @@ TEST_F(MainTowerTest, TheBoltGrowsAPointEveryStepAndStrikesWhenItReachesTheEnemy
     Tick();
     EXPECT_FALSE(line->go().activeSelf());
     EXPECT_FALSE(thunder->glows[2]->activeSelf());
+    int cracks = 0;  // the bolt is heard once, from the tower's own source
+    for (std::string_view h : engine::Audio::Silent()->History())
+        cracks += h == "thunder_bolt";
+    EXPECT_EQ(cracks, 1);
 }
 
 TEST_F(MainTowerTest, AHeldBackSkillWaitsOutItsCooldownAndGoesOffAtOnceWhenSwitchedOn) {
