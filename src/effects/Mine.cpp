@@ -2,8 +2,8 @@
 
 #include "effects/BlastAt.h"
 #include "engine/GameObject.h"
-#include "engine/RefRemapper.h"
 #include "engine/MotionSystem.h"
+#include "engine/RefRemapper.h"
 #include "engine/Scheduler.h"
 
 namespace Unit::Bullet {

@@ -41,8 +41,9 @@ TEST_F(ReferenceChecksTest, NamedFilesThatDoNotExistAreReported) {
         "Towers/tower_9_9_9: sound \"no_such_sound\" has no file Sounds/no_such_sound.json\n");
 
     cktest::TempOverlay overlay;
-    overlay.Write("Animations/zz_test.json",
-                  R"({"states":[{"name":"idle","frames":["Towers/archer_0_idle_0","no_such_sprite"],"fps":4}]})");
+    overlay.Write(
+        "Animations/zz_test.json",
+        R"({"states":[{"name":"idle","frames":["Towers/archer_0_idle_0","no_such_sprite"],"fps":4}]})");
     engine::AnimationController::ClearCache();
     engine::Sprites::ClearCache();
     ContentReport frames;

@@ -11,9 +11,7 @@ namespace {
 
 class BulletSpawnerTest : public cktest::TowerField {
 protected:
-    void TearDown() override {
-        TowerField::TearDown();
-    }
+    void TearDown() override { TowerField::TearDown(); }
     static BulletSpawner& Pool() { return *BulletSpawner::Instance(); }
 };
 

@@ -14,9 +14,7 @@ namespace {
 
 class TowerSpawnerTest : public cktest::TowerField {
 protected:
-    void TearDown() override {
-        TowerField::TearDown();
-    }
+    void TearDown() override { TowerField::TearDown(); }
     template <typename T>
     static T* TemplateOf(int id, int level, int branch) {
         return engine::Templates::Get(Constant::PrefabPath::Tower(id, level, branch))->GetComponent<T>();
