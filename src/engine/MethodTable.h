@@ -41,10 +41,13 @@ struct MethodTable {
 }  // namespace engine
 
 // Inside a class body: CK_METHODS(ArcherTower, BaseTower, CK_METHOD(ArcherTower, ReadyToAttack), ...)
+// Left as written: the formatter would split the lambda and its NOLINT apart.
+// clang-format off
 #define CK_METHOD(Class, Name)                                                 \
     ::engine::MethodEntry {                                                    \
 #Name, [](::engine::Component * c) { static_cast<Class*>(c)->Name(); } /* NOLINT(bugprone-macro-parentheses): Class is a type */ \
     }
+// clang-format on
 
 #define CK_METHODS(Class, Base, ...)                                                 \
 public:                                                                              \
