@@ -393,7 +393,14 @@ void TowerOption::OnSelectMainTowerFunction(int id) {
 }
 
 void TowerOption::ChangeMainTowerFunction(int id) {
-    if (MainTower* main = ServedMainTower()) main->OnMakeAction(id);
+    MainTower* main = ServedMainTower();
+    if (!main) return;
+    const int mode = main->ModeInForce();
+    const int autoCast = main->AutoCastState();
+    main->OnMakeAction(id);
+    // Heard as an upgrade when the tower switched; the rally button switches nothing.
+    if (main->ModeInForce() != mode || main->AutoCastState() != autoCast)
+        ApplicationEvent::BattleSound::Upgrade.Invoke();
 }
 
 TowerButton* TowerOption::ButtonFor(ButtonAction action) const {
