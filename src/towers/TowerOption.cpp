@@ -316,7 +316,6 @@ void TowerOption::MakeAction(ButtonAction action) {
     } else if (point) {
         if (const BaseTower* target = UpgradeTarget(point->tower.Get(), action)) {
             point->StartUpgrade(timeBuild, target->id, target->level, target->branch);
-            ApplicationEvent::BattleSound::Upgrade.Invoke();
         }
     }
     HideBoard();
