@@ -142,6 +142,7 @@ void ThunderTower::UseSkill() {
     if (Unit::Bullet::ElipseBullet* ring = myBullet.Get()) {
         ring->damage = skillDamage;
         ring->Init();
+        if (engine::AudioSource* s = dischargeSound.Get()) s->Play();
     }
     BodyTrigger("skill");  // the cloud empties down the rods into the ring
     canUseSkill = false;
@@ -190,6 +191,7 @@ void ThunderTower::RemapReferences(engine::RefRemapper& remap) {
         remap(g);
     remap(myLighting);
     remap(boltSound);
+    remap(dischargeSound);
     remap(myBullet);
 }
 
