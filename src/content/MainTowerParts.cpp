@@ -79,6 +79,14 @@ engine::GameObject* Sprite(engine::GameObject* parent, const char* name, engine:
     return o;
 }
 
+// A sound of the tower's own, on a child of its own.
+engine::AudioSource* Sound(engine::GameObject* parent, const char* name, const char* clip) {
+    auto* s = Child(parent, name, {})->AddComponent<engine::AudioSource>();
+    s->clip = clip;
+    s->group = engine::MixerGroup::SoundEffects;
+    return s;
+}
+
 template <typename Kind>
 engine::Ref<B::BaseBullet> BulletTemplate(int id) {
     RegisterBulletTemplates();
@@ -119,6 +127,8 @@ void AddAlchemy(T::AlchemyTower& tower) {
     tower.firePoint = Child(&tower.go(), "FirePoint", kAlchemySpout)->Ref();
     tower.mySlowBullet = BulletTemplate<B::BaseBullet>(BulletId::kAlchemySlow);
     tower.myFrozenBullet = BulletTemplate<B::BaseBullet>(BulletId::kAlchemyFrozen);
+    tower.volleySound = {Sound(&tower.go(), "SlowVolleySound", "alchemy_volley"),
+                         Sound(&tower.go(), "FrozenVolleySound", "alchemy_frost")};
     tower.optionSprite = Modes({"alchemy_slow", "alchemy_frozen"}, false);
     tower.activeOptionSprite = Modes({"alchemy_slow", "alchemy_frozen"}, true);
 }
@@ -167,10 +177,8 @@ void AddThunder(T::ThunderTower& tower) {
     line->sortingLayer = engine::SpriteRenderer::kBulletLayer;
     boltObj->SetActive(false);
     tower.myLighting = line;
-    auto* crack = Child(&root, "BoltSound", {})->AddComponent<engine::AudioSource>();
-    crack->clip = "thunder_bolt";
-    crack->group = engine::MixerGroup::SoundEffects;
-    tower.boltSound = crack;
+    tower.boltSound = Sound(&root, "BoltSound", "thunder_bolt");
+    tower.dischargeSound = Sound(&root, "DischargeSound", "thunder_discharge");
     tower.flashId = ExplosionId::kSparkFlash;
     AddRing(tower);
     tower.optionSprite = Modes({"thunder_stop"}, false);

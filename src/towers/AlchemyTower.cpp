@@ -30,14 +30,17 @@ void AlchemyTower::OnAttack() {
     const engine::GameObject* from = firePoint.Get();
     const engine::Vec3 at = from ? from->Position() : go().Position();
     // Dying enemies at the head are not skipped: they still take a bottle.
-    for (size_t i = 0; i < n; ++i) {
+    size_t launched = 0;
+    for (; launched < n; ++launched) {
         Unit::Bullet::BaseBullet* bullet = pool->GetBullet(templ->id);
-        if (!bullet) return;
+        if (!bullet) break;
         bullet->go().SetPosition(at);
         bullet->myTower = engine::Ref<BaseTower>(this);
-        bullet->target = enemyInSight[i];
+        bullet->target = enemyInSight[launched];
         LaunchBottle(*bullet);
     }
+    if (launched == 0) return;
+    if (engine::AudioSource* s = volleySound[mode == 0 ? 0 : 1].Get()) s->Play();
 }
 
 void AlchemyTower::LaunchBottle(Unit::Bullet::BaseBullet& bullet) const {
@@ -88,6 +91,8 @@ void AlchemyTower::OnMakeAction(int id) {
 void AlchemyTower::RemapReferences(engine::RefRemapper& remap) {
     MainTower::RemapReferences(remap);
     remap(firePoint);
+    for (engine::Ref<engine::AudioSource>& s : volleySound)
+        remap(s);
 }
 
 }  // namespace Unit::Tower

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "effects/BaseBullet.h"
+#include "engine/Audio.h"
 #include "engine/Handle.h"
 #include "towers/MainTower.h"
 
@@ -26,6 +27,8 @@ public:
     // Only their pool ids are used.
     engine::Ref<Unit::Bullet::BaseBullet> mySlowBullet;
     engine::Ref<Unit::Bullet::BaseBullet> myFrozenBullet;
+    // The volley's own sound by mode, heard once however many bottles leave.
+    std::array<engine::Ref<engine::AudioSource>, 2> volleySound;
 
     void Init() override;
     void Attack() override;

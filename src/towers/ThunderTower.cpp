@@ -140,6 +140,7 @@ void ThunderTower::UseSkill() {
     if (Unit::Bullet::ElipseBullet* ring = myBullet.Get()) {
         ring->damage = skillDamage;
         ring->Init();
+        if (engine::AudioSource* s = dischargeSound.Get()) s->Play();
     }
     canUseSkill = false;
     Invoke("ReadyToUseSkill", skillCooldown);
@@ -187,6 +188,7 @@ void ThunderTower::RemapReferences(engine::RefRemapper& remap) {
         remap(g);
     remap(myLighting);
     remap(boltSound);
+    remap(dischargeSound);
     remap(myBullet);
 }
 
