@@ -49,7 +49,8 @@ constexpr float kRingRadiusX = 0.9f;  // the ellipse the sparks start on, around
 constexpr float kRingRadiusY = 0.5f;
 constexpr float kRingHeight = 0.3f;
 constexpr float kSparkRadius = 0.16f;
-constexpr float kRingSpeed = 2.6f;  // a spark covers its starting offset 2.6 times a second
+constexpr float kBehindBody = 0.02f;  // depth past the tower's own sprite (smaller z is drawn in front)
+constexpr float kRingSpeed = 2.6f;    // a spark covers its starting offset 2.6 times a second
 constexpr float kSparkSeconds = 1.1f;
 constexpr float kPhoenixSpeed = 7;
 constexpr float kPhoenixRadius = 0.35f;
@@ -142,9 +143,12 @@ void AddRing(T::ThunderTower& tower) {
     bullet->timeLive = kSparkSeconds;
     for (int i = 0; i < kSparks; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kSparks;
-        engine::GameObject* s =
-            Sprite(ring, "Spark", {kRingRadiusX * std::cos(a), kRingRadiusY * std::sin(a), 0},
-                   "Bullets/spark", engine::SpriteRenderer::kBulletLayer, 0);
+        // The far half of the ring goes out behind the keep, the near half in front of it.
+        const bool far = std::sin(a) > 0.05f;
+        engine::GameObject* s = Sprite(
+            ring, "Spark", {kRingRadiusX * std::cos(a), kRingRadiusY * std::sin(a), far ? kBehindBody : 0},
+            "Bullets/spark",
+            far ? engine::SpriteRenderer::kTowerAndEnemyLayer : engine::SpriteRenderer::kBulletLayer, 0);
         s->name += std::to_string(i);
         s->SetLayer(kLiveProjectileLayer);
         engine::AddCircleCollider(s, kSparkRadius);

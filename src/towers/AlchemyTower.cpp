@@ -16,10 +16,23 @@ void AlchemyTower::Init() {
     BaseTower::Init();
     mode = 0;
     reloadTime = reload_time[0];
+    PlayInitWhenBuilt();
 }
 
 void AlchemyTower::Attack() {
-    if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("attack");
+    ShowBrew(true);
+    BodyTrigger("attack");
+}
+
+void AlchemyTower::ShowBrew(bool cutShot) {
+    engine::Animator* anim = myAnimator.Get();
+    if (!anim) return;
+    const bool frozen = mode == 1;
+    const bool shownFrozen = anim->IsInState("idle_frozen") || anim->IsInState("attack_frozen");
+    if (frozen == shownFrozen) return;
+    // A shot under way keeps its colour until it ends: its volley is still to leave.
+    if (!cutShot && (anim->IsInState("attack") || anim->IsInState("attack_frozen"))) return;
+    anim->Play(frozen ? "idle_frozen" : "idle");
 }
 
 void AlchemyTower::OnAttack() {
@@ -84,6 +97,7 @@ void AlchemyTower::OnMakeAction(int id) {
         mode = id;
         // A reload already running keeps its old length.
         reloadTime = reload_time[static_cast<size_t>(id)];
+        ShowBrew(false);
     }
     CloseModeMenu();
 }

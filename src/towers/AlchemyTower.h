@@ -60,6 +60,9 @@ public:
 private:
     // Sets the bottle's own values for the mode in force and launches it.
     void LaunchBottle(Unit::Bullet::BaseBullet& bullet) const;
+    // The still shows the brew of the mode in force: its idle and shot come in venom green and in
+    // frost blue. `cutShot`: a shot of the other brew may be cut short (a new one starts).
+    void ShowBrew(bool cutShot);
 
     int32_t mode = 0;  // 0 slow, 1 frozen
 };

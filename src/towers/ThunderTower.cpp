@@ -50,6 +50,7 @@ void ThunderTower::Init() {
     for (const engine::ObjectRef& glow : glows) {
         if (engine::GameObject* g = glow.Get()) g->SetActive(false);
     }
+    PlayInitWhenBuilt();
 }
 
 void ThunderTower::Update() {
@@ -80,6 +81,7 @@ void ThunderTower::Attack() {
     bolt_ = engine::Routines().Run(CreateLighting(engine::Ref<ThunderTower>(this), currentTarget, i),
                                    engine::Segment::Update, {}, &go());
     if (engine::AudioSource* s = boltSound.Get()) s->Play();
+    BodyTrigger("attack");  // the rods crackle
 }
 
 engine::Routine ThunderTower::CreateLighting(engine::Ref<ThunderTower> tower,
@@ -142,6 +144,7 @@ void ThunderTower::UseSkill() {
         ring->Init();
         if (engine::AudioSource* s = dischargeSound.Get()) s->Play();
     }
+    BodyTrigger("skill");  // the cloud empties down the rods into the ring
     canUseSkill = false;
     Invoke("ReadyToUseSkill", skillCooldown);
 }
