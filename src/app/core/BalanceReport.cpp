@@ -182,7 +182,7 @@ void Worth(std::ostream& page, const MissionRows& m) {
     };
     page << "| " << m.mission << " | " << Join(plain->runs, health);
     for (const Row& row : m.rows) {
-        if (!IsComparison(row.order)) continue;
+        if (!IsComparison(row.order) || &row == plain) continue;
         int better = 0;
         for (size_t i = 0; i < row.runs.size() && i < plain->runs.size(); ++i)
             better += Score(row.runs[i]) > Score(plain->runs[i]);
@@ -249,8 +249,9 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
         << ". `docs/content.md` §7 says what these numbers should look like;\n"
         << "`tests/app/BalanceTest.cpp` holds the game to it with one seed each.\n\n"
         << "## Summary\n\n"
-        << "Mixed orders are every order whose name starts with \"mixed\" or \"burst\". Health is what was "
-           "left\n"
+        << "Mixed orders are every order whose name starts with \"mixed\" or \"burst\", except the "
+           "comparison\n"
+        << "rows below (no main tower, a main tower first, items left out). Health is what was left\n"
         << "at the end (\"lost\" for a defeat); the idle player starts the first wave and builds nothing.\n\n"
         << "| mission | idle player loses in wave | mixed orders won | median health | best | worst | 3★ "
            "runs "
@@ -280,11 +281,13 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
                 "plan\n"
              << "(a win beats a defeat, then stars, then health). \"—\": no main point open.\n\n"
              << "| mission | no main tower";
+        const std::string plainName = BuildOrders::MixedWideNoMainTower().name;
         for (const Row& row : all.front().rows)
-            if (IsComparison(row.order)) page << " | " << row.order.substr(row.order.rfind(", ") + 2);
+            if (IsComparison(row.order) && row.order != plainName)
+                page << " | " << row.order.substr(row.order.rfind(", ") + 2);
         page << " |\n|---|---";
         for (const Row& row : all.front().rows)
-            if (IsComparison(row.order)) page << "|---";
+            if (IsComparison(row.order) && row.order != plainName) page << "|---";
         page << "|\n";
         for (const MissionRows& m : all)
             Worth(page, m);

@@ -26,6 +26,7 @@ constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
 // Enemies this close to a gate are about to cost health; this much health there is a threat alone.
 constexpr double kThreatDistance = 3.5;
 constexpr double kThreatHealth = 400;
+constexpr double kPackReach = 1.2;  // about what a meteor or the freeze covers
 constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
 
 std::string Fmt(double v) {
@@ -440,8 +441,11 @@ void ReferencePlayer::MaybeUseItem() {
     // A threat: several enemies closing on a gate, or one with a lot of health left there.
     const Json& enemies = At(view_, "enemies");
     if (!enemies.is_array() || gates_.empty()) return;
-    int near = 0;
-    double sumX = 0, sumY = 0, health = 0;
+    // The enemies near a gate; the item goes where they stand thickest, not at their average,
+    // which may lie off the road between two approaches.
+    std::array<std::array<double, 2>, 64> pack{};
+    size_t near = 0;
+    double health = 0;
     for (const Json& e : enemies) {
         if (Val(e, "state", "") == "Die" || Val(e, "health", 0.0) <= 0) continue;
         const double x = Val(e, "x", 0.0), y = Val(e, "y", 0.0);
@@ -449,10 +453,19 @@ void ReferencePlayer::MaybeUseItem() {
         for (const auto& g : gates_)
             closest = std::min(closest, std::hypot(x - g[0], y - g[1]));
         if (closest > kThreatDistance) continue;
-        ++near;
-        sumX += x;
-        sumY += y;
+        if (near < pack.size()) pack[near++] = {x, y};
         health += Val(e, "health", 0.0);
+    }
+    size_t densest = 0;
+    int mostNeighbours = -1;
+    for (size_t a = 0; a < near; ++a) {
+        int n = 0;
+        for (size_t b = 0; b < near; ++b)
+            n += std::hypot(pack[a][0] - pack[b][0], pack[a][1] - pack[b][1]) <= kPackReach;
+        if (n > mostNeighbours) {
+            mostNeighbours = n;
+            densest = a;
+        }
     }
     if (near == 0 || (near < 3 && health < kThreatHealth)) return;
     const int wave = Val(At(view_, "mission"), "wave", -1);
@@ -463,7 +476,7 @@ void ReferencePlayer::MaybeUseItem() {
         const size_t i = static_cast<size_t>(item);
         if (!order_.itemKinds[i] || itemUnusable_[i] || itemWave_[i] == wave) continue;
         if (Count(stocks, i) <= 0) continue;
-        const float x = static_cast<float>(sumX / near), y = static_cast<float>(sumY / near);
+        const float x = static_cast<float>(pack[densest][0]), y = static_cast<float>(pack[densest][1]);
         CloseMenu();
         if (!ShowPoint(x, y, kEdgeMargin)) return;
         const engine::Camera* cam = engine::Camera::main();
