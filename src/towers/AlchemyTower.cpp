@@ -16,10 +16,23 @@ void AlchemyTower::Init() {
     BaseTower::Init();
     mode = 0;
     reloadTime = reload_time[0];
+    PlayInitWhenBuilt();
 }
 
 void AlchemyTower::Attack() {
-    if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("attack");
+    ShowBrew(true);
+    BodyTrigger("attack");
+}
+
+void AlchemyTower::ShowBrew(bool cutShot) {
+    engine::Animator* anim = myAnimator.Get();
+    if (!anim) return;
+    const bool frozen = mode == 1;
+    const bool shownFrozen = anim->IsInState("idle_frozen") || anim->IsInState("attack_frozen");
+    if (frozen == shownFrozen) return;
+    // A shot under way keeps its colour until it ends: its volley is still to leave.
+    if (!cutShot && (anim->IsInState("attack") || anim->IsInState("attack_frozen"))) return;
+    anim->Play(frozen ? "idle_frozen" : "idle");
 }
 
 void AlchemyTower::OnAttack() {
@@ -30,14 +43,17 @@ void AlchemyTower::OnAttack() {
     const engine::GameObject* from = firePoint.Get();
     const engine::Vec3 at = from ? from->Position() : go().Position();
     // Dying enemies at the head are not skipped: they still take a bottle.
-    for (size_t i = 0; i < n; ++i) {
+    size_t launched = 0;
+    for (; launched < n; ++launched) {
         Unit::Bullet::BaseBullet* bullet = pool->GetBullet(templ->id);
-        if (!bullet) return;
+        if (!bullet) break;
         bullet->go().SetPosition(at);
         bullet->myTower = engine::Ref<BaseTower>(this);
-        bullet->target = enemyInSight[i];
+        bullet->target = enemyInSight[launched];
         LaunchBottle(*bullet);
     }
+    if (launched == 0) return;
+    if (engine::AudioSource* s = volleySound[mode == 0 ? 0 : 1].Get()) s->Play();
 }
 
 void AlchemyTower::LaunchBottle(Unit::Bullet::BaseBullet& bullet) const {
@@ -81,6 +97,7 @@ void AlchemyTower::OnMakeAction(int id) {
         mode = id;
         // A reload already running keeps its old length.
         reloadTime = reload_time[static_cast<size_t>(id)];
+        ShowBrew(false);
     }
     CloseModeMenu();
 }
@@ -88,6 +105,8 @@ void AlchemyTower::OnMakeAction(int id) {
 void AlchemyTower::RemapReferences(engine::RefRemapper& remap) {
     MainTower::RemapReferences(remap);
     remap(firePoint);
+    for (engine::Ref<engine::AudioSource>& s : volleySound)
+        remap(s);
 }
 
 }  // namespace Unit::Tower

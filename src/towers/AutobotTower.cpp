@@ -30,9 +30,7 @@ void AutobotTower::Init() {
     BaseTower::Init();
     mode = 0;
     myBot.clear();  // bots already out keep going
-    if (canAttack) {
-        if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("init");
-    }
+    PlayInitWhenBuilt();
 }
 
 void AutobotTower::Attack() {

@@ -119,4 +119,12 @@ void MainTower::CloseModeMenu() const {
     }
 }
 
+void MainTower::PlayInitWhenBuilt() const {
+    if (canAttack) BodyTrigger("init");
+}
+
+void MainTower::BodyTrigger(const char* trigger) const {
+    if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger(trigger);
+}
+
 }  // namespace Unit::Tower

@@ -48,6 +48,10 @@ protected:
     void DescribeSwitch(const std::string& title, const std::string& body) const;
     // What every mode action ends with: camera free, board and range circle hidden, menu closed.
     void CloseModeMenu() const;
+    // A build that has just completed (the tower is live) plays the body's "init" flourish.
+    void PlayInitWhenBuilt() const;
+    // Sets a trigger of the body's animator, when it has one.
+    void BodyTrigger(const char* trigger) const;
 };
 
 }  // namespace Unit::Tower

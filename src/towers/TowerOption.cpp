@@ -316,7 +316,6 @@ void TowerOption::MakeAction(ButtonAction action) {
     } else if (point) {
         if (const BaseTower* target = UpgradeTarget(point->tower.Get(), action)) {
             point->StartUpgrade(timeBuild, target->id, target->level, target->branch);
-            ApplicationEvent::BattleSound::Upgrade.Invoke();
         }
     }
     HideBoard();
@@ -393,7 +392,14 @@ void TowerOption::OnSelectMainTowerFunction(int id) {
 }
 
 void TowerOption::ChangeMainTowerFunction(int id) {
-    if (MainTower* main = ServedMainTower()) main->OnMakeAction(id);
+    MainTower* main = ServedMainTower();
+    if (!main) return;
+    const int mode = main->ModeInForce();
+    const int autoCast = main->AutoCastState();
+    main->OnMakeAction(id);
+    // Heard as an upgrade when the tower switched; the rally button switches nothing.
+    if (main->ModeInForce() != mode || main->AutoCastState() != autoCast)
+        ApplicationEvent::BattleSound::Upgrade.Invoke();
 }
 
 TowerButton* TowerOption::ButtonFor(ButtonAction action) const {

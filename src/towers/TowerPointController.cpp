@@ -138,7 +138,8 @@ void TowerPointController::StartUpgrade(float duration, int id, int level, int b
     BeginWork(duration, "upgrade");
     work_ = engine::Routines().Run(FinishUpgrade(duration, id, level, branch), engine::Segment::Update,
                                    kWorkTag, gameObject());
-    ApplicationEvent::TowerPointSound::StartBuild.Invoke();
+    // Heard as the upgrade it is, in place of the build's knocks: one sound for one press.
+    ApplicationEvent::BattleSound::Upgrade.Invoke();
 }
 
 BaseTower* TowerPointController::PlaceTower(int id, int level, int branch) {

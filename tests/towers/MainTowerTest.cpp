@@ -9,6 +9,7 @@
 #include "effects/Phoenix.h"
 #include "effects/SentinelBot.h"
 #include "effects/SlowBullet.h"
+#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Time.h"
 #include "towers/AlchemyTower.h"
@@ -282,6 +283,62 @@ TEST_F(MainTowerTest, TheSwoopIsAimedThroughTheFirstFiveEnemiesInSight) {
             e->go().SetActive(false);
         Tick();
     }
+}
+
+TEST_F(MainTowerTest, TheBodyShowsTheBuildTheShotAndTheSkill) {
+    struct Case {
+        int k;
+        const char* firstFrame;  // a target is in range from the start
+    };
+    // The thunder and phoenix towers use their skill at the first frame with a target, and the
+    // shot fired in that frame does not cut it short; the others start their shot.
+    for (const Case c : {Case{2, "skill"}, Case{0, "skill"}, Case{1, "attack"}, Case{3, "attack"}}) {
+        EnemyController* enemy = Enemy({1.5f, 0});
+        auto* tower = dynamic_cast<MainTower*>(Towers().GetTower(c.k, 5, 1));
+        tower->rangeRadius = 3;
+        tower->reloadTime = 60;
+        if (auto* t = dynamic_cast<ThunderTower*>(tower)) t->skillCooldown = 30;
+        if (auto* r = dynamic_cast<RaTower*>(tower)) r->skillCooldown = 30;
+        if (auto* a = dynamic_cast<AlchemyTower*>(tower)) a->reload_time = {60, 60};
+        engine::Animator* body = tower->myAnimator.Get();
+        ASSERT_TRUE(body && body->HasController()) << c.k;
+        MakeLive(*tower);
+        EXPECT_EQ(body->CurrentState(), "init") << c.k << ": a finished build";
+        Tick();
+        EXPECT_EQ(body->CurrentState(), c.firstFrame) << c.k;
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), c.firstFrame) << c.k << ": a shot meanwhile";
+        TickSeconds(1);
+        EXPECT_EQ(body->CurrentState(), "idle") << c.k;
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), "attack") << c.k << ": a later shot";
+        Towers().PushTower(tower);
+        enemy->go().SetActive(false);
+        Tick();
+    }
+}
+
+TEST_F(MainTowerTest, TheStillShowsTheBrewOfTheModeInForce) {
+    auto* alchemy = Main<AlchemyTower>(1);
+    engine::Animator* body = alchemy->myAnimator.Get();
+    TickSeconds(1);
+    EXPECT_EQ(body->CurrentState(), "idle");
+    alchemy->OnMakeAction(1);
+    EXPECT_EQ(body->CurrentState(), "idle_frozen");
+    alchemy->Attack();
+    EXPECT_EQ(body->CurrentState(), "attack_frozen");
+    // Back to venom in the middle of a frozen shot: that shot keeps its colour and its volley.
+    alchemy->OnMakeAction(0);
+    EXPECT_EQ(body->CurrentState(), "attack_frozen");
+    TickSeconds(0.5);
+    EXPECT_EQ(body->CurrentState(), "idle_frozen");
+    alchemy->Attack();
+    EXPECT_EQ(body->CurrentState(), "attack") << "the next shot is venom";
+    alchemy->OnMakeAction(1);
+    MakeLive(*alchemy);  // a new build starts in venom
+    EXPECT_EQ(body->CurrentState(), "init");
+    TickSeconds(1);
+    EXPECT_EQ(body->CurrentState(), "idle");
 }
 
 }  // namespace
