@@ -6,11 +6,17 @@
 
 #include "battle/CameraController.h"
 #include "content/HudBuilder.h"
+#include "content/ItemBarBuilder.h"
 #include "content/MapLayout.h"
+#include "content/UnitTemplates.h"
+#include "data/GameData.h"
+#include "data/ReadMapData.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ApplicationEvent.h"
+#include "screens/gameplay/UIManager.h"
 #include "support/EngineFixture.h"
 
 namespace content {
@@ -25,6 +31,8 @@ protected:
     void TearDown() override {
         engine::Screen::width = 2048;
         engine::Screen::height = 1152;
+        Data::GameData::ResetInstance();
+        ApplicationEvent::ClearAllListeners();
         EngineTest::TearDown();
     }
 };
@@ -65,6 +73,37 @@ engine::Vec2 StepsIntoTheMap(const MapLayout& layout, const std::vector<engine::
     return line.back();
 }
 
+engine::Rect ScreenRectOf(const char* name) {
+    return engine::World::Get().FindByName(name)->GetComponent<engine::ui::RectTransform>()->GetScreenRect();
+}
+
+// The pieces that stay on screen through a wave: the stats panel, the pause and speed buttons,
+// the item bag, and the start-wave button with the bonus on offer and the next wave's preview
+// beside it (shown through most of each wave, as wide as the mission's widest wave makes it).
+std::vector<engine::Rect> HudThroughAWave(int map) {
+    Data::ReadMapData::ReadMapByID(map);  // the mission played on this map
+    Gameplay::UIManager* manager = BuildBattleHud();
+    RegisterUnitTemplates();
+    BuildItemBar(*manager, nullptr);
+    std::vector<engine::Rect> hud;
+    for (const char* p : {"panelStats", "buttonPause", "buttonSpeed", "buttonMoreItem", "buttonStartWave"})
+        hud.push_back(ScreenRectOf(p));
+    hud.push_back(manager->buttonStartWave->Find("bonusOffer")
+                      ->GetComponent<engine::ui::RectTransform>()
+                      ->GetScreenRect());
+    engine::Rect preview{};
+    Data::GameData& g = Data::GameData::Instance();
+    for (int wave = -1; wave + 1 < g.TotalWave; ++wave) {
+        g.CurrentWave = wave;
+        engine::World::Get().Tick();
+        const engine::Rect r = ScreenRectOf("nextWavePanel");
+        if (r.w > preview.w) preview = r;
+    }
+    hud.push_back(preview);
+    engine::World::Get().Tick();
+    return hud;
+}
+
 // What a player must reach on every map at every screen shape: each build point, each main tower
 // point, the keep (where the lines end) and each line's entrance can be seen clear of the head-up
 // display that stays on screen through a wave, from the battle's first view or after a pan within
@@ -72,11 +111,12 @@ engine::Vec2 StepsIntoTheMap(const MapLayout& layout, const std::vector<engine::
 // one world unit down the line from the map's edge is whole on the screen and under no HUD piece:
 // a newcomer is seen within its first steps on the field, not first met halfway to a tower.
 TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfTheHud) {
-    const char* hudPieces[] = {"panelStats", "buttonPause", "buttonSpeed"};
     for (int map = 0; map < 10; ++map) {
         const MapLayout layout = LoadMapLayout(map);
         for (const Shape& shape : kShapes) {
             SetUp();
+            ApplicationEvent::ClearAllListeners();
+            Data::GameData::ResetInstance();
             engine::Screen::width = shape.w;
             engine::Screen::height = shape.h;
             engine::GameObject* camObj = world().CreateObject("Main Camera");
@@ -88,14 +128,7 @@ TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfT
             camera->rightBound = layout.right;
             camera->bottomBound = layout.bottom;
             camera->topBound = layout.top;
-            BuildBattleHud();
-            Tick();
-            std::vector<engine::Rect> hud;
-            for (const char* p : hudPieces)
-                hud.push_back(engine::World::Get()
-                                  .FindByName(p)
-                                  ->GetComponent<engine::ui::RectTransform>()
-                                  ->GetScreenRect());
+            const std::vector<engine::Rect> hud = HudThroughAWave(map);
             const float w = static_cast<float>(shape.w), h = static_cast<float>(shape.h);
             const float pxPerUnit = h / (2 * cam->orthographicSize);
             // The first view, then the far ends of the travel.
