@@ -138,8 +138,8 @@ void TowerPointController::StartUpgrade(float duration, int id, int level, int b
     BeginWork(duration, "upgrade");
     work_ = engine::Routines().Run(FinishUpgrade(duration, id, level, branch), engine::Segment::Update,
                                    kWorkTag, gameObject());
-    // Heard as the upgrade it is, in place of the build's knocks: one sound for one press.
-    ApplicationEvent::BattleSound::Upgrade.Invoke();
+    // The same knocks as a build; the press itself plays nothing else, so one press is one sound.
+    ApplicationEvent::TowerPointSound::StartBuild.Invoke();
 }
 
 BaseTower* TowerPointController::PlaceTower(int id, int level, int branch) {

@@ -135,8 +135,8 @@ TEST_F(TowerPointTest, TheOldTowerFightsOnUntilTheUpgradeCompletes) {
     Press(Action::UPGRADE);
     Press(Action::UPGRADE);
     EXPECT_EQ(Gold(), before - 150);
-    EXPECT_EQ(upgrades, 1) << "the start is heard once, as the upgrade";
-    EXPECT_EQ(knocks, 0);
+    EXPECT_EQ(knocks, 1) << "the start is heard once, as a build's start";
+    EXPECT_EQ(upgrades, 0);
     TickSeconds(kTimeBuild * 0.9);
     EXPECT_EQ(point->tower.Get(), old);
     EXPECT_TRUE(old->canAttack);
