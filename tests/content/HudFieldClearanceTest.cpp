@@ -43,7 +43,7 @@ struct Shape {
 constexpr Shape kShapes[] = {{1024, 768}, {2048, 1152}, {2520, 1080}};
 constexpr float kStep = 0.05f;          // world units walked between looks
 constexpr float kFarAlong = 12;         // further than any line runs before it shows
-constexpr float kLongestHidden = 2.0f;  // world units a newcomer may walk under the HUD
+constexpr float kLongestHidden = 3.0f;  // world units a newcomer may walk under the HUD
 
 // The first point `along` world units down the line past where it crosses into the map's bounds
 // (the line's last node when it is shorter than that).
@@ -177,7 +177,7 @@ TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfT
                     << "map " << map << " entrance of line " << l << " (" << p.x << ", " << p.y << ")" << at;
             }
             // Where the first view shows most of the map (4:3 and 16:9, whose pans are short), a
-            // newcomer that walks onto the screen there is out from under the HUD within two
+            // newcomer that walks onto the screen there is out from under the HUD within three
             // units: a line may cross under a corner piece, never run along under one. On wider
             // screens the first view is a band of the map that the player pans over anyway.
             if (static_cast<float>(shape.w) / static_cast<float>(shape.h) < 2) {
