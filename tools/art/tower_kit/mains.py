@@ -95,8 +95,9 @@ def phoenix_tower(pen, pose):
     frustum(pen, 0, -178, -164, 24, 14, GOLD, light=0.5, dark=0.3)
     cap(pen, 0, -178, 24, darken(GOLD, 0.15), light=0.2, dark=0.2)
     if blaze > 0:  # the pillar of fire the phoenix dives out of
-        glow(pen, 0, -200 - 30 * blaze, 46 + 30 * blaze, '#ff9a30', opacity=0.5 + 0.3 * blaze, ry=60 + 40 * blaze)
-        flame(pen, 0, -178, 40 + 18 * blaze, 50 + 44 * blaze, ph, core='#fffbe0')
+        # kept inside the canvas: a glow cut by its edge shows as a box of light
+        glow(pen, 0, -212, 40 + 16 * blaze, '#ff9a30', opacity=0.45 + 0.3 * blaze, ry=40 + 18 * blaze)
+        flame(pen, 0, -178, 40 + 18 * blaze, 50 + 38 * blaze, ph, core='#fffbe0')
     elif lit > 0:
         h = 46 if pose.get('shot') is None else 60
         flame(pen, 0, -178, 34 * (0.35 + 0.65 * lit), h * lit, ph)
