@@ -156,11 +156,12 @@ def alchemy_tower(pen, pose):
     pipe(pen, [(14, -196), (34, -208), (44, -196)], BRASS, 3.0)
     tip = nozzle(pen, 44, -192, 20, 6, BRASS, 3.6)
     pen.circle(0, -222, 3.2, BRASS)
+    # the jet out of the spout, drawn large enough to read at the battle's zoom
     if s == 1:
-        spray(pen, tip[0], tip[1], -10, jet, 0.3, n=6)
-        glow(pen, 0, -190, 34, jet, 0.55)
+        spray(pen, tip[0], tip[1], -10, jet, 0.3, spread=34, reach=46, n=8)
+        glow(pen, 0, -190, 40, jet, 0.6)
     elif s == 2:
-        spray(pen, tip[0], tip[1], -10, jet, 0.8, n=6)
+        spray(pen, tip[0], tip[1], -10, jet, 0.8, spread=34, reach=46, n=8)
     if fill >= 0.6:
         for i in range(3):
             a = pulse * 6.28 + i * 2.1
