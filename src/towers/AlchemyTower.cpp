@@ -24,15 +24,10 @@ void AlchemyTower::Attack() {
     BodyTrigger("attack");
 }
 
-void AlchemyTower::ShowBrew(bool cutShot) {
-    engine::Animator* anim = myAnimator.Get();
-    if (!anim) return;
-    const bool frozen = mode == 1;
-    const bool shownFrozen = anim->IsInState("idle_frozen") || anim->IsInState("attack_frozen");
-    if (frozen == shownFrozen) return;
-    // A shot under way keeps its colour until it ends: its volley is still to leave.
-    if (!cutShot && (anim->IsInState("attack") || anim->IsInState("attack_frozen"))) return;
-    anim->Play(frozen ? "idle_frozen" : "idle");
+void AlchemyTower::ShowBrew(bool cutShot) const {
+    // The still holds venom green in slow mode and frost blue in frozen mode.
+    static constexpr ModeLook kBrews[] = {{"idle", "attack"}, {"idle_frozen", "attack_frozen"}};
+    ShowModeBody(kBrews[mode == 1 ? 1 : 0], cutShot);
 }
 
 void AlchemyTower::OnAttack() {

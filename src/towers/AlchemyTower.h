@@ -62,7 +62,7 @@ private:
     void LaunchBottle(Unit::Bullet::BaseBullet& bullet) const;
     // The still shows the brew of the mode in force: its idle and shot come in venom green and in
     // frost blue. `cutShot`: a shot of the other brew may be cut short (a new one starts).
-    void ShowBrew(bool cutShot);
+    void ShowBrew(bool cutShot) const;
 
     int32_t mode = 0;  // 0 slow, 1 frozen
 };

@@ -41,6 +41,9 @@ struct Shape {
     int w, h;
 };
 constexpr Shape kShapes[] = {{1024, 768}, {2048, 1152}, {2520, 1080}};
+constexpr float kStep = 0.05f;          // world units walked between looks
+constexpr float kFarAlong = 12;         // further than any line runs before it shows
+constexpr float kLongestHidden = 3.0f;  // world units a newcomer may walk under the HUD
 
 // The first point `along` world units down the line past where it crosses into the map's bounds
 // (the line's last node when it is shorter than that).
@@ -109,7 +112,8 @@ std::vector<engine::Rect> HudThroughAWave(int map) {
 // display that stays on screen through a wave, from the battle's first view or after a pan within
 // the camera's limits. An entrance is seen when an enemy's body (0.35 units around its centre)
 // one world unit down the line from the map's edge is whole on the screen and under no HUD piece:
-// a newcomer is seen within its first steps on the field, not first met halfway to a tower.
+// a newcomer is seen within its first steps on the field, not first met halfway to a tower. And
+// from the first view, newcomers do not walk far under the HUD (below).
 TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfTheHud) {
     for (int map = 0; map < 10; ++map) {
         const MapLayout layout = LoadMapLayout(map);
@@ -136,17 +140,24 @@ TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfT
             for (float x : {camera->LeftLimit(), 0.0f, camera->RightLimit()})
                 for (float y : {camera->BottomLimit(), 0.0f, camera->TopLimit()})
                     views.push_back({x, y, 0});
+            auto onScreen = [&](const engine::Rect& box) {
+                return box.x >= 0 && box.y >= 0 && box.x + box.w <= w && box.y + box.h <= h;
+            };
+            auto bodyAt = [&](engine::Vec2 p, float radius) {
+                const engine::Vec2 s = cam->WorldToScreenPoint({p.x, p.y, 0});
+                const float r = radius * pxPerUnit;
+                return engine::Rect{s.x - r, s.y - r, 2 * r, 2 * r};
+            };
+            auto underTheHud = [&](const engine::Rect& box) {
+                for (const engine::Rect& piece : hud)
+                    if (Overlap(box, piece)) return true;
+                return false;
+            };
             auto clear = [&](engine::Vec2 p, float radius) {
                 for (const engine::Vec3& v : views) {
                     camera->MoveTo(v);
-                    const engine::Vec2 s = cam->WorldToScreenPoint({p.x, p.y, 0});
-                    const float r = radius * pxPerUnit;
-                    const engine::Rect box{s.x - r, s.y - r, 2 * r, 2 * r};
-                    if (box.x < 0 || box.y < 0 || box.x + box.w > w || box.y + box.h > h) continue;
-                    bool under = false;
-                    for (const engine::Rect& piece : hud)
-                        under = under || Overlap(box, piece);
-                    if (!under) return true;
+                    const engine::Rect box = bodyAt(p, radius);
+                    if (onScreen(box) && !underTheHud(box)) return true;
                 }
                 return false;
             };
@@ -164,6 +175,26 @@ TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfT
                 const engine::Vec2 p = StepsIntoTheMap(layout, layout.lines[l], 1.0f);
                 EXPECT_TRUE(clear(p, 0.35f))
                     << "map " << map << " entrance of line " << l << " (" << p.x << ", " << p.y << ")" << at;
+            }
+            // Where the first view shows most of the map (4:3 and 16:9, whose pans are short), a
+            // newcomer that walks onto the screen there is out from under the HUD within three
+            // units: a line may cross under a corner piece, never run along under one. On wider
+            // screens the first view is a band of the map that the player pans over anyway.
+            if (static_cast<float>(shape.w) / static_cast<float>(shape.h) < 2) {
+                camera->MoveTo({0, 0, 0});
+                for (size_t l = 0; l < layout.lines.size(); ++l) {
+                    float along = 0;
+                    while (along < kFarAlong &&
+                           !onScreen(bodyAt(StepsIntoTheMap(layout, layout.lines[l], along), 0.35f)))
+                        along += kStep;
+                    if (along >= kFarAlong) continue;  // the line stays off this view
+                    const float seen = along;
+                    while (along < seen + kLongestHidden &&
+                           underTheHud(bodyAt(StepsIntoTheMap(layout, layout.lines[l], along), 0.35f)))
+                        along += kStep;
+                    EXPECT_LT(along - seen, kLongestHidden)
+                        << "map " << map << " line " << l << " runs under the HUD from the first view" << at;
+                }
             }
             TearDown();
         }

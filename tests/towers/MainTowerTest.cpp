@@ -318,27 +318,38 @@ TEST_F(MainTowerTest, TheBodyShowsTheBuildTheShotAndTheSkill) {
     }
 }
 
-TEST_F(MainTowerTest, TheStillShowsTheBrewOfTheModeInForce) {
-    auto* alchemy = Main<AlchemyTower>(1);
-    engine::Animator* body = alchemy->myAnimator.Get();
-    TickSeconds(1);
-    EXPECT_EQ(body->CurrentState(), "idle");
-    alchemy->OnMakeAction(1);
-    EXPECT_EQ(body->CurrentState(), "idle_frozen");
-    alchemy->Attack();
-    EXPECT_EQ(body->CurrentState(), "attack_frozen");
-    // Back to venom in the middle of a frozen shot: that shot keeps its colour and its volley.
-    alchemy->OnMakeAction(0);
-    EXPECT_EQ(body->CurrentState(), "attack_frozen");
-    TickSeconds(0.5);
-    EXPECT_EQ(body->CurrentState(), "idle_frozen");
-    alchemy->Attack();
-    EXPECT_EQ(body->CurrentState(), "attack") << "the next shot is venom";
-    alchemy->OnMakeAction(1);
-    MakeLive(*alchemy);  // a new build starts in venom
-    EXPECT_EQ(body->CurrentState(), "init");
-    TickSeconds(1);
-    EXPECT_EQ(body->CurrentState(), "idle");
+TEST_F(MainTowerTest, TheBodyShowsTheModeInForce) {
+    struct Case {
+        int k, mode;
+        const char* idle;
+        const char* attack;
+    };
+    // The alchemy still's brew and the bot waiting in the autobot's chute.
+    for (const Case c :
+         {Case{1, 1, "idle_frozen", "attack_frozen"}, Case{3, 1, "idle_octo", "attack_octo"},
+          Case{3, 2, "idle_trap", "attack_trap"}, Case{3, 3, "idle_sentinel", "attack_sentinel"}}) {
+        auto* tower = Main<MainTower>(c.k);
+        engine::Animator* body = tower->myAnimator.Get();
+        TickSeconds(1);
+        EXPECT_EQ(body->CurrentState(), "idle") << c.k;
+        tower->OnMakeAction(c.mode);
+        EXPECT_EQ(body->CurrentState(), c.idle);
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), c.attack);
+        // Back to mode 0 in the middle of a shot: that shot keeps its look and its release.
+        tower->OnMakeAction(0);
+        EXPECT_EQ(body->CurrentState(), c.attack);
+        TickSeconds(0.5);
+        EXPECT_EQ(body->CurrentState(), c.idle);
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), "attack") << c.idle << ": the next shot is mode 0's";
+        tower->OnMakeAction(c.mode);
+        MakeLive(*tower);  // a new build starts in mode 0
+        EXPECT_EQ(body->CurrentState(), "init");
+        TickSeconds(1);
+        EXPECT_EQ(body->CurrentState(), "idle");
+        Towers().PushTower(tower);
+    }
 }
 
 }  // namespace

@@ -74,10 +74,18 @@ def main_states(k):
                 ('attack', [{'shot': 1}, {'shot': 2}], 0.2, False, 'idle', []),
                 ('skill', [{'surge': 0.3}, {'surge': 0.7}, {'surge': 1.0}, {'surge': 0.75}, {'surge': 0.4}], 0.6,
                  False, 'idle', [], hold)]
-    # autobot: wakes up once built, then launches a bot at the release frame
-    return [('idle', [{'gear': 0.0}, {'gear': 0.33}, {'gear': 0.66}], 0.6, True, None, []),
-            ('init', [{'unfold': 0.0}, {'unfold': 0.45}, {'unfold': 0.85}], 0.45, False, 'idle', []),
-            ('attack', ATTACK, 0.4, False, 'idle', [(1, 'OnAttack')])]
+    # autobot: wakes up once built, then launches a bot at the release frame; the bot waiting in
+    # the chute is the one of the mode in force (mine bot first)
+    gears = [{'gear': 0.0}, {'gear': 0.33}, {'gear': 0.66}]
+    states = [('idle', gears, 0.6, True, None, []),
+              ('init', [{'unfold': 0.0}, {'unfold': 0.45}, {'unfold': 0.85}], 0.45, False, 'idle', []),
+              ('attack', ATTACK, 0.4, False, 'idle', [(1, 'OnAttack')])]
+    for mode, name in ((1, 'octo'), (2, 'trap'), (3, 'sentinel')):
+        idle, attack = 'idle_' + name, 'attack_' + name
+        states += [(idle, [dict(p, mode=mode) for p in gears], 0.6, True, None, [], {'attack': attack}),
+                   (attack, [dict(p, mode=mode) for p in ATTACK], 0.4, False, idle, [(1, 'OnAttack')],
+                    {'attack': attack})]
+    return states
 
 
 def tower_triggers(identity):

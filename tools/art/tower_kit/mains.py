@@ -9,7 +9,8 @@ pose: 'flame' / 'pulse' / 'gear' 0..1 idle phases; 'shot' None or 0..2 attack fr
 'unfold' 0..1 the autobot's start-up, 'kindle' / 'fill' / 'wake' 0..1 the other three's
 (the fires lit, the still filled, the rods charged); 'blaze' 0..1 the phoenix strike (a pillar
 of fire out of the bowl), 'surge' 0..1 the thunder discharge (the cloud empties down the rods
-into a ring of light round the foot); 'mode' 1 the alchemy still in frost blue.
+into a ring of light round the foot); 'mode' the mode in force: the alchemy still in frost
+blue (1), the bot waiting in the autobot's chute (0 mine, 1 octobot, 2 trap bot, 3 sentinel).
 """
 
 import math
@@ -155,11 +156,12 @@ def alchemy_tower(pen, pose):
     pipe(pen, [(14, -196), (34, -208), (44, -196)], BRASS, 3.0)
     tip = nozzle(pen, 44, -192, 20, 6, BRASS, 3.6)
     pen.circle(0, -222, 3.2, BRASS)
+    # the jet out of the spout, drawn large enough to read at the battle's zoom
     if s == 1:
-        spray(pen, tip[0], tip[1], -10, jet, 0.3, n=6)
-        glow(pen, 0, -190, 34, jet, 0.55)
+        spray(pen, tip[0], tip[1], -10, jet, 0.3, spread=34, reach=46, n=8)
+        glow(pen, 0, -190, 40, jet, 0.6)
     elif s == 2:
-        spray(pen, tip[0], tip[1], -10, jet, 0.8, n=6)
+        spray(pen, tip[0], tip[1], -10, jet, 0.8, spread=34, reach=46, n=8)
     if fill >= 0.6:
         for i in range(3):
             a = pulse * 6.28 + i * 2.1
@@ -243,6 +245,39 @@ def thunder_tower(pen, pose):
             sparkle(pen, 90 * math.cos(a), -16 + 50 * math.sin(a), 4, '#e8fbff', 0.9 * st)
 
 
+def chute_mine(pen, x, y, r):
+    """The mine bot waiting in the chute: a steel disc with its red light."""
+    # darker than the chute's steel, with a brass rim, so that it reads against it
+    pen.ellipse(x, y + r * 0.3, r * 1.25, r * 0.7, '#3a3e46', shade='cyl', sw=0.8)
+    pen.ellipse(x, y, r * 1.25, r * 0.7, '#5a606a', shade='rad', light=0.4, sw=0.8, stroke=BRASS)
+    glow(pen, x, y - r * 0.1, r * 0.9, '#ff5040', opacity=0.8)
+    pen.circle(x, y - r * 0.1, r * 0.32, '#ff6a50', shade='rad', sw=0.4)
+
+
+def chute_octobot(pen, x, y, r):
+    pull_bot(pen, x, y, r, body='#e8a030', claws=False)
+
+
+def chute_driller(pen, x, y, r):
+    """The trap bot: a brass capsule on a steel drill bit."""
+    pen.poly([(x - r * 0.55, y + r * 0.6), (x + r * 0.55, y + r * 0.6), (x, y + r * 1.5)], '#cfd6de', shade='lin',
+             sw=0.6)
+    pen.capsule((x, y - r * 0.4), (x, y + r * 0.4), r * 0.8, r * 0.8, BRASS, shade='cyl', sw=0.8)
+    pen.circle(x + r * 0.35, y - r * 0.45, r * 0.22, '#7ff0ff', shade='rad', sw=0.4)
+
+
+def chute_sentinel(pen, x, y, r):
+    """The sentinel: a blue capsule with its visor and aerial."""
+    pen.capsule((x, y - r * 0.5), (x, y + r * 0.5), r * 0.85, r * 0.85, '#5e7fb0', shade='cyl', sw=0.8)
+    pen.ellipse(x + r * 0.1, y - r * 0.25, r * 0.5, r * 0.3, '#1c2430', shade=None, sw=0.5)
+    pen.circle(x + r * 0.2, y - r * 0.25, r * 0.17, '#7ff0ff', shade='rad', sw=0.3)
+    pen.line([(x - r * 0.3, y - r * 1.2), (x - r * 0.5, y - r * 1.7)], '#4a5058', 0.9)
+    pen.circle(x - r * 0.5, y - r * 1.75, 1.4, '#d04434', shade=None, sw=0.3)
+
+
+CHUTE_BOTS = {0: chute_mine, 1: chute_octobot, 2: chute_driller, 3: chute_sentinel}  # by mode
+
+
 def autobot_tower(pen, pose):
     g = pose.get('gear', 0.0) * 40
     unfold = pose.get('unfold', 1.0)
@@ -287,10 +322,11 @@ def autobot_tower(pen, pose):
     s = pose.get('shot')
     post(pen, 52, -92, 74, -120, '#5c626c', 6.0)
     post(pen, 52, -92, 74, -120, '#8a929e', 3.6)
+    bot = CHUTE_BOTS[pose.get('mode', 0)]
     if s in (None, 0):
-        pull_bot(pen, 64 + (0 if s is None else -3), -114 + (0 if s is None else 3), 8, body='#e8a030', claws=False)
+        bot(pen, 64 + (0 if s is None else -3), -114 + (0 if s is None else 3), 8)
     elif s == 1:
-        pull_bot(pen, 86, -140, 8, body='#e8a030', claws=False)
+        bot(pen, 86, -140, 8)
         glow(pen, 76, -124, 18, '#ffdf6a', 0.5)
         puff(pen, 72, -118, 6, '#d9d6d0', opacity=0.7)
     else:

@@ -18,24 +18,30 @@ namespace {
 using nlohmann::json;
 using Unit::Tower::ZapTower;
 
-// Mission 4 with a purse for the whole line and one slow pack of trolls for the beam to burn.
-std::string TrollMission() {
+// Mission 4 with a purse for the whole line and one wave of `count` enemies of `kind`.
+std::string OneWaveMission(int kind, int count) {
     std::ifstream in(std::string(CK_SOURCE_ASSETS_DIR) + "/Parameters/map_3.csv");
     std::string header;
     std::getline(in, header);
-    std::string text = header + "\n0,0,0,6,0,9000,20,4000,24000,18,10,,\n";
-    for (int i = 1; i < 6; ++i)
-        text += "0," + std::to_string(i) + "," + std::to_string(i * 400) + ",6,0,,,,,,,,\n";
+    std::string text = header + "\n0,0,0," + std::to_string(kind) + ",0,9000,20,4000,24000,18,10,,\n";
+    for (int i = 1; i < count; ++i)
+        text += "0," + std::to_string(i) + "," + std::to_string(i * 400) + "," + std::to_string(kind) +
+                ",0,,,,,,,,\n";
     return text;
 }
+// A slow pack of trolls for the beam to burn.
+std::string TrollMission() {
+    return OneWaveMission(6, 6);
+}
 
-std::string Press(const std::string& button) {
-    return "tap-name TowerPoint8\nwait 0.5\ntap-name " + button + "\ntap-name " + button + "\nwait 6\n";
+std::string Press(const std::string& point, const std::string& button) {
+    return "tap-name " + point + "\nwait 0.5\ntap-name " + button + "\ntap-name " + button + "\nwait 6\n";
 }
 
 // The lightning line up to its beam top, through the menu.
-std::string BuildBeam() {
-    return Press("buildTower3") + Press("upgrade") + Press("upgrade") + Press("upgrade2") + Press("upgrade");
+std::string BuildBeam(const std::string& point = "TowerPoint8") {
+    return Press(point, "buildTower3") + Press(point, "upgrade") + Press(point, "upgrade") +
+           Press(point, "upgrade2") + Press(point, "upgrade");
 }
 
 ZapTower* LiveBeam() {
@@ -54,7 +60,7 @@ constexpr int kLine[][3] = {{2, 0, 0}, {2, 1, 0}, {2, 2, 0}, {2, 3, 1}, {2, 4, 1
 // A restart while the beam burns: the tower goes back to its pool once with the beam, its glows
 // and its jag redraw gone; the new field is empty; the same tower, built again, starts from its
 // wind-up and burns again.
-TEST(BeamRestartScript, ARestartInTheMiddleOfTheBeamLeavesNothingBehind) {
+TEST(BeamScript, ARestartInTheMiddleOfTheBeamLeavesNothingBehind) {
     cktest::TempOverlay overlay;
     overlay.Write("Parameters/map_3.csv", TrollMission());
     cktest::ScriptedGame game(5, 4);
@@ -117,6 +123,52 @@ TEST(BeamRestartScript, ARestartInTheMiddleOfTheBeamLeavesNothingBehind) {
     for (const json& e : after["enemies"])
         burnt = burnt || e["health"].get<double>() < 520;
     EXPECT_TRUE(burnt);
+}
+
+// The spider queen webs the beam tower while it burns her: the beam goes out (no line, no glows
+// hanging where she stood) and nothing burns; once the web is gone the beam winds up again.
+TEST(BeamScript, AWebbedBeamTowerPutsItsBeamOutAndTakesItUpAgainAfterwards) {
+    cktest::TempOverlay overlay;
+    overlay.Write("Parameters/map_3.csv", OneWaveMission(22, 1));
+    cktest::ScriptedGame game(5, 4);
+    ASSERT_TRUE(game.Booted());
+    ASSERT_TRUE(game.Do("wait 2\n" + BuildBeam("TowerPoint4") + "tap-name buttonStartWave\n"));
+    ZapTower* tower = LiveBeam();
+    ASSERT_NE(tower, nullptr);
+    auto webbed = [&] {
+        const json d = game.Dump();
+        return !d["towers"].empty() && d["towers"][0]["webbed"] == true;
+    };
+    auto queen = [&] {
+        const json d = game.Dump();
+        return d["enemies"].empty() ? -1.0 : d["enemies"][0]["health"].get<double>();
+    };
+    bool burning = false;
+    for (int i = 0; i < 400 && !webbed(); ++i) {
+        ASSERT_TRUE(game.Do("wait 0.05\n"));
+        burning = burning || tower->IsAttacking();
+    }
+    ASSERT_TRUE(webbed());
+    EXPECT_TRUE(burning) << "the beam was on her before the web";
+    ASSERT_TRUE(game.Do("wait 0.75\n"));
+    ASSERT_TRUE(webbed());
+    EXPECT_FALSE(tower->IsAttacking());
+    EXPECT_FALSE(tower->myLighting->enabled());
+    EXPECT_FALSE(Shown(tower->explode1) || Shown(tower->explode2));
+    EXPECT_FALSE(tower->IsInvoking());
+    const double held = queen();
+    ASSERT_TRUE(game.Do("wait 0.5\n"));
+    EXPECT_EQ(queen(), held);
+
+    for (int i = 0; i < 200 && webbed(); ++i)
+        ASSERT_TRUE(game.Do("wait 0.05\n"));
+    ASSERT_FALSE(webbed());
+    for (int i = 0; i < 60 && !tower->IsAttacking(); ++i)
+        ASSERT_TRUE(game.Do("wait 0.05\n"));
+    EXPECT_TRUE(tower->IsAttacking()) << "wound up again once free";
+    EXPECT_TRUE(tower->myLighting->enabled());
+    ASSERT_TRUE(game.Do("wait 0.5\n"));
+    EXPECT_LT(queen(), held);
 }
 
 }  // namespace
