@@ -19,7 +19,7 @@ constexpr int kMixedWinsUpTo = 7;
 constexpr double kMostOfTheDamage = 0.55;
 // Where the main towers and the items are measured: both open, and the waves press hard.
 constexpr int kMainTowerMission = 6;
-constexpr int kItemMission = 5;
+constexpr int kItemMission = 6;
 // Where each main tower and item shows its worth against the plain plan: late missions, where the
 // plain plan loses health (or the mission), with fliers and ground enemies both in the waves.
 constexpr int kMainTowerWorthMission = 9;

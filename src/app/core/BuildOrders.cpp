@@ -18,7 +18,9 @@ BuildOrder Mixed(std::string name, BuildOrder::Shape shape, std::vector<int> kin
     o.kinds = std::move(kinds);
     o.forks = forks;
     o.mainTower = mainTower;
-    o.mainTowerAfter = 10;
+    // A wide plan takes its main tower early, out of the starting gold: saving for it once every
+    // point is built leaves all of them at level 0 for waves on end.
+    o.mainTowerAfter = shape == BuildOrder::Shape::Wide ? 4 : 10;
     return o;
 }
 
