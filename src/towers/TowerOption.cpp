@@ -291,6 +291,7 @@ void TowerOption::SelectAction(ButtonAction action) {
         const BaseTower* target = UpgradeTarget(standing, action);
         if (board && target) {
             board->ShowTower(target);
+            board->ShowCurrent(standing);
             board->ChangeTitle("Upgrade to <color=green><b>" + target->myName + "</b></color>");
         }
     }
