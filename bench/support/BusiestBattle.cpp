@@ -16,7 +16,6 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/Config.h"
 #include "progress/UserData.h"
@@ -109,7 +108,6 @@ BusiestBattle::~BusiestBattle() {
     Data::UserData::ResetInstance();
     Data::GameData::ResetInstance();
     Config::ResetInstance();
-    engine::Time::timeScale = 1;
     std::error_code ec;
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }

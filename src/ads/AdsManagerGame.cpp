@@ -23,8 +23,13 @@ std::function<void()> Later(engine::ObjectRef self) {
 AdsManagerGame::AdsManagerGame() : service(std::make_shared<NullOfferwallService>()) {}
 
 AdsManagerGame* AdsManagerGame::Instance() {
-    engine::GameObject* obj = instance.Get();
-    return obj && !obj->IsDestroyed() ? obj->GetComponent<AdsManagerGame>() : nullptr;
+    AdsManagerGame* m = live.Get();
+    return m && !m->go().IsDestroyed() ? m : nullptr;
+}
+
+IOfferwallPlacement* AdsManagerGame::Placement() {
+    AdsManagerGame* m = Instance();
+    return m ? m->p.get() : nullptr;
 }
 
 void AdsManagerGame::UseService(std::shared_ptr<IOfferwallService> network) {
@@ -42,7 +47,7 @@ void AdsManagerGame::Awake() {
         }
         return;
     }
-    instance = ObjectHandle();
+    live.Set(this);
     engine::World::Get().DontDestroyOnLoad(gameObject());
 }
 
@@ -55,7 +60,7 @@ void AdsManagerGame::OnDisable() {
 }
 
 void AdsManagerGame::OnDestroy() {
-    if (Instance() == this) instance = {};
+    live.ResetIf(this);
 }
 
 void AdsManagerGame::Listen(bool on) {

@@ -5,10 +5,10 @@
 #include "ads/IOfferwallPlacement.h"
 #include "ads/IOfferwallService.h"
 #include "engine/Component.h"
-#include "engine/Handle.h"
+#include "foundation/SceneInstance.h"
 
 // Connects to the offerwall network and shows its offerwall on request. One lives for the whole
-// run; its placement is made once per process.
+// run and makes its placement once.
 class AdsManagerGame : public engine::ComponentT<AdsManagerGame> {
 public:
     CK_CLASS_NAME(AdsManagerGame);
@@ -21,9 +21,8 @@ public:
 
     // The live manager, or null.
     static AdsManagerGame* Instance();
-    static const std::shared_ptr<IOfferwallPlacement>& Placement() { return p; }
-    // Tests start each process-long placement afresh.
-    static void ForgetPlacement() { p.reset(); }
+    // The live manager's placement, or null before it has connected.
+    static IOfferwallPlacement* Placement();
 
     // Another network (tests give a double here); before the manager starts.
     void UseService(std::shared_ptr<IOfferwallService> network);
@@ -47,6 +46,6 @@ private:
     void Listen(bool on);
 
     std::shared_ptr<IOfferwallService> service;
-    static inline engine::ObjectRef instance;
-    static inline std::shared_ptr<IOfferwallPlacement> p;
+    std::shared_ptr<IOfferwallPlacement> p;  // made on the first connection, kept from then on
+    static constexpr SceneInstance<AdsManagerGame> live{};
 };

@@ -20,7 +20,7 @@ void ManagerAdsInGame::Awake() {
         }
         return;
     }
-    controls.object = ObjectHandle();
+    live.Set(this);
     engine::World::Get().DontDestroyOnLoad(gameObject());
     const AdsSettings settings = AdsSettings::Read();
     gameID = settings.gameID;
@@ -29,7 +29,7 @@ void ManagerAdsInGame::Awake() {
 }
 
 void ManagerAdsInGame::OnDestroy() {
-    if (controls.Get() == this) controls.object = {};
+    live.ResetIf(this);
 }
 
 void ManagerAdsInGame::UseService(std::shared_ptr<IAdsService> network) {
@@ -56,6 +56,6 @@ void ManagerAdsInGame::ShowVideoAds() {
 }
 
 ManagerAdsInGame* ManagerAdsInGame::Controls::Get() const {
-    engine::GameObject* obj = object.Get();
-    return obj && !obj->IsDestroyed() ? obj->GetComponent<ManagerAdsInGame>() : nullptr;
+    ManagerAdsInGame* m = live.Get();
+    return m && !m->go().IsDestroyed() ? m : nullptr;
 }

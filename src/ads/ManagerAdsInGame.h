@@ -5,7 +5,7 @@
 
 #include "ads/IAdsService.h"
 #include "engine/Component.h"
-#include "engine/Handle.h"
+#include "foundation/SceneInstance.h"
 
 // The one place that asks for advertisements. It speaks to an ads network through `service`,
 // which is the null network unless one is given: then nothing is shown and no video is ever
@@ -14,14 +14,14 @@ class ManagerAdsInGame : public engine::ComponentT<ManagerAdsInGame> {
 public:
     CK_CLASS_NAME(ManagerAdsInGame);
 
-    // The live manager, reached through its object so it never dangles: null until one exists.
+    // The live manager, kept by the world and reached through its object so it never dangles:
+    // null until one exists.
     struct Controls {
-        engine::ObjectRef object;
         ManagerAdsInGame* Get() const;
         ManagerAdsInGame* operator->() const { return Get(); }
         explicit operator bool() const { return Get() != nullptr; }
     };
-    static inline Controls controls;
+    static constexpr Controls controls{};
 
     ManagerAdsInGame();
     ManagerAdsInGame(const ManagerAdsInGame& other) = default;
@@ -50,4 +50,5 @@ private:
     std::shared_ptr<IAdsService> service;
     std::string gameID;  // the network's application key (a setting)
     std::string zone1;   // the rewarded-video placement (a setting)
+    static constexpr SceneInstance<ManagerAdsInGame> live{};
 };

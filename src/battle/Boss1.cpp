@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
 #include "engine/World.h"
@@ -36,7 +37,10 @@ void Boss1::Buff() {
         e->TakeDamage(-h);
     }
     field_.clear();
-    if (engine::Animator* effect = buffEffect.Get()) effect->Play("buff");
+    if (engine::Animator* effect = buffEffect.Get()) {
+        effect->Play("buff");
+        if (engine::AudioSource* s = effect->go().GetComponent<engine::AudioSource>()) s->Play();
+    }
 }
 
 void Boss1::RestoreMovement() {

@@ -8,6 +8,7 @@
 #include "content/EffectTemplates.h"
 #include "effects/BaseStatus.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -27,6 +28,9 @@ void AddBossParts(engine::GameObject* root, Unit::Enemy::EnemyController& enemy)
         sprite->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
         sprite->sortingOrder = 6;
         healer->buffEffect = effect->AddComponent<engine::Animator>("enemy_21_heal");
+        auto* sound = effect->AddComponent<engine::AudioSource>();  // the heal's, played with the glow
+        sound->clip = "boss_heal";
+        sound->group = engine::MixerGroup::SoundEffects;
     }
     if (auto* spider = dynamic_cast<Unit::Enemy::Boss2*>(&enemy)) {
         if (engine::Collider2D* reach = spider->range.Get()) {

@@ -12,6 +12,7 @@
 #include "effects/SentinelBot.h"
 #include "effects/SpikeTrap.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -30,18 +31,24 @@ constexpr float kMineRadius = 0.3f;
 constexpr float kTrapRadius = 0.45f;
 constexpr float kSentinelSight = 1.6f;
 
-engine::GameObject* NewBot(std::string_view path, const char* sprite, const char* controller) {
+// A bot and its own sound: the launch of a bot, the spring of the trap (its blasts sound through
+// the explosions).
+engine::GameObject* NewBot(std::string_view path, const char* sprite, const char* controller,
+                           const char* clip) {
     engine::GameObject* root = engine::World::Get().CreateTemplateObject(path.substr(path.rfind('/') + 1));
     root->tag = Constant::Tag::Bullet;
     root->SetLayer(kInertLayer);
     auto* renderer = root->AddComponent<engine::SpriteRenderer>(sprite);
     renderer->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
     root->AddComponent<engine::Animator>(controller);
+    auto* sound = root->AddComponent<engine::AudioSource>();
+    sound->clip = clip;
+    sound->group = engine::MixerGroup::SoundEffects;
     return root;
 }
 
 engine::GameObject* BuildMine(std::string_view path) {
-    engine::GameObject* root = NewBot(path, "Bullets/mine_fly_0", "mine_bot");
+    engine::GameObject* root = NewBot(path, "Bullets/mine_fly_0", "mine_bot", "bot_mine");
     engine::AddCircleCollider(root, kMineRadius);
     auto* mine = root->AddComponent<B::Mine>();
     mine->id = BulletId::kMine;
@@ -61,7 +68,7 @@ engine::GameObject* BuildMine(std::string_view path) {
 }
 
 engine::GameObject* BuildDriller(std::string_view path) {
-    engine::GameObject* root = NewBot(path, "Bullets/driller_fly_0", "driller");
+    engine::GameObject* root = NewBot(path, "Bullets/driller_fly_0", "driller", "bot_driller");
     auto* driller = root->AddComponent<B::Driller>();
     driller->id = BulletId::kTrapBot;
     driller->myAnim = root->GetComponent<engine::Animator>();
@@ -71,7 +78,7 @@ engine::GameObject* BuildDriller(std::string_view path) {
 }
 
 engine::GameObject* BuildSpikeTrap(std::string_view path) {
-    engine::GameObject* root = NewBot(path, "Bullets/spike_trap_idle_0", "spike_trap");
+    engine::GameObject* root = NewBot(path, "Bullets/spike_trap_idle_0", "spike_trap", "spike_trap");
     root->GetComponent<engine::SpriteRenderer>()->sortingOrder = -2;  // on the ground, under walkers
     engine::AddCircleCollider(root, kTrapRadius);
     auto* trap = root->AddComponent<B::SpikeTrap>();
@@ -81,7 +88,7 @@ engine::GameObject* BuildSpikeTrap(std::string_view path) {
 }
 
 engine::GameObject* BuildSentinel(std::string_view path) {
-    engine::GameObject* root = NewBot(path, "Bullets/sentinel_fly_0", "sentinel");
+    engine::GameObject* root = NewBot(path, "Bullets/sentinel_fly_0", "sentinel", "bot_sentinel");
     auto* bot = root->AddComponent<B::SentinelBot>();
     bot->id = BulletId::kSentinel;
     bot->explosionId = ExplosionId::kBotBlast;

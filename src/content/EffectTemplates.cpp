@@ -131,6 +131,10 @@ void RegisterEffectTemplates() {
     RegisterStatus(StatusId::kWeb, [](std::string_view path) {
         engine::GameObject* root = NewObject(path);
         BuildStatusParts<S::WebStatus>(root, StatusId::kWeb, 4);
+        // Heard where it lands on the tower: the boss's throw has no sound of its own.
+        auto* sound = root->AddComponent<engine::AudioSource>();
+        sound->clip = "status_web";
+        sound->group = engine::MixerGroup::SoundEffects;
         return root;
     });
 

@@ -42,6 +42,13 @@ engine::GameObject* NewBullet(std::string_view path, const char* sprite) {
     return root;
 }
 
+// The projectile's own sound, played by the kind itself.
+void AddOwnSound(engine::GameObject* root, const char* clip) {
+    auto* sound = root->AddComponent<engine::AudioSource>();
+    sound->clip = clip;
+    sound->group = engine::MixerGroup::SoundEffects;
+}
+
 template <typename T>
 T* TemplateOf(const std::string& path) {
     engine::GameObject* t = engine::Templates::Get(path);
@@ -73,8 +80,7 @@ engine::GameObject* BuildFrostArrow(std::string_view path) {
 
 engine::GameObject* BuildBomb(std::string_view path) {
     engine::GameObject* root = NewBullet(path, "Bullets/bomb");
-    auto* sound = root->AddComponent<engine::AudioSource>();
-    sound->clip = "shot_bomb";
+    AddOwnSound(root, "shot_bomb");
     auto* bomb = root->AddComponent<B::Bomb>();
     bomb->id = BulletId::kBomb;
     bomb->myExplosion = ExplosionTemplate(ExplosionId::kBombBlast);
@@ -89,6 +95,7 @@ engine::GameObject* BuildRocket(std::string_view path) {
     trail->startColor = engine::Color(0.85f, 0.82f, 0.78f, 0.8f);
     trail->endColor = engine::Color(0.6f, 0.58f, 0.56f, 0.0f);
     trail->sortingLayer = engine::SpriteRenderer::kBulletLayer;
+    AddOwnSound(root, "shot_rocket");
     auto* rocket = root->AddComponent<B::Rocket>();
     rocket->id = BulletId::kRocket;
     rocket->speed = 6;
@@ -99,12 +106,14 @@ engine::GameObject* BuildRocket(std::string_view path) {
 }
 
 template <typename Kind>
-engine::GameObject* BuildBottle(std::string_view path, int id, const char* sprite, int statusId) {
+engine::GameObject* BuildBottle(std::string_view path, int id, const char* sprite, int statusId,
+                                bool heardAtLaunch = true) {
     engine::GameObject* root = NewBullet(path, sprite);
     engine::AddCircleCollider(root, kBottleRadius);
     auto* bottle = root->AddComponent<Kind>();
     bottle->id = id;
     bottle->mySlowStatus = SlowTemplate(statusId);
+    bottle->raisesLaunchSound = heardAtLaunch;
     return root;
 }
 
@@ -139,6 +148,7 @@ engine::GameObject* BuildPullBot(std::string_view path, int id, int pull, float 
     engine::GameObject* root = NewBullet(path, nullptr);
     root->GetComponent<engine::SpriteRenderer>()->sortingLayer = engine::SpriteRenderer::kTowerAndEnemyLayer;
     engine::AddCircleCollider(root, reach);
+    AddOwnSound(root, "bot_octobot");
     auto* bot = root->AddComponent<B::PullBot>();
     bot->id = id;
     bot->myAnim = root->AddComponent<engine::Animator>("pull_bot");
@@ -172,11 +182,11 @@ void RegisterKindBulletTemplates() {
     });
     Register(BulletId::kAlchemySlow, [](std::string_view path) {
         return BuildBottle<B::SlowBullet>(path, BulletId::kAlchemySlow, "Bullets/slow_bottle",
-                                          StatusId::kSlow);
+                                          StatusId::kSlow, false);
     });
     Register(BulletId::kAlchemyFrozen, [](std::string_view path) {
         return BuildBottle<B::FrozenBullet>(path, BulletId::kAlchemyFrozen, "Bullets/frozen_bottle",
-                                            StatusId::kFreeze);
+                                            StatusId::kFreeze, false);
     });
     Register(BulletId::kOil, BuildOilJar);
     Register(BulletId::kBotArm, BuildBotArm);

@@ -49,7 +49,8 @@ constexpr float kRingRadiusX = 0.9f;  // the ellipse the sparks start on, around
 constexpr float kRingRadiusY = 0.5f;
 constexpr float kRingHeight = 0.3f;
 constexpr float kSparkRadius = 0.16f;
-constexpr float kRingSpeed = 2.6f;  // a spark covers its starting offset 2.6 times a second
+constexpr float kBehindBody = 0.02f;  // depth past the tower's own sprite (smaller z is drawn in front)
+constexpr float kRingSpeed = 2.6f;    // a spark covers its starting offset 2.6 times a second
 constexpr float kSparkSeconds = 1.1f;
 constexpr float kPhoenixSpeed = 7;
 constexpr float kPhoenixRadius = 0.35f;
@@ -77,6 +78,14 @@ engine::GameObject* Sprite(engine::GameObject* parent, const char* name, engine:
     r->sortingLayer = layer;
     r->sortingOrder = order;
     return o;
+}
+
+// A sound of the tower's own, on a child of its own.
+engine::AudioSource* Sound(engine::GameObject* parent, const char* name, const char* clip) {
+    auto* s = Child(parent, name, {})->AddComponent<engine::AudioSource>();
+    s->clip = clip;
+    s->group = engine::MixerGroup::SoundEffects;
+    return s;
 }
 
 template <typename Kind>
@@ -119,6 +128,8 @@ void AddAlchemy(T::AlchemyTower& tower) {
     tower.firePoint = Child(&tower.go(), "FirePoint", kAlchemySpout)->Ref();
     tower.mySlowBullet = BulletTemplate<B::BaseBullet>(BulletId::kAlchemySlow);
     tower.myFrozenBullet = BulletTemplate<B::BaseBullet>(BulletId::kAlchemyFrozen);
+    tower.volleySound = {Sound(&tower.go(), "SlowVolleySound", "alchemy_volley"),
+                         Sound(&tower.go(), "FrozenVolleySound", "alchemy_frost")};
     tower.optionSprite = Modes({"alchemy_slow", "alchemy_frozen"}, false);
     tower.activeOptionSprite = Modes({"alchemy_slow", "alchemy_frozen"}, true);
 }
@@ -132,9 +143,12 @@ void AddRing(T::ThunderTower& tower) {
     bullet->timeLive = kSparkSeconds;
     for (int i = 0; i < kSparks; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kSparks;
-        engine::GameObject* s =
-            Sprite(ring, "Spark", {kRingRadiusX * std::cos(a), kRingRadiusY * std::sin(a), 0},
-                   "Bullets/spark", engine::SpriteRenderer::kBulletLayer, 0);
+        // The far half of the ring goes out behind the keep, the near half in front of it.
+        const bool far = std::sin(a) > 0.05f;
+        engine::GameObject* s = Sprite(
+            ring, "Spark", {kRingRadiusX * std::cos(a), kRingRadiusY * std::sin(a), far ? kBehindBody : 0},
+            "Bullets/spark",
+            far ? engine::SpriteRenderer::kTowerAndEnemyLayer : engine::SpriteRenderer::kBulletLayer, 0);
         s->name += std::to_string(i);
         s->SetLayer(kLiveProjectileLayer);
         engine::AddCircleCollider(s, kSparkRadius);
@@ -167,10 +181,8 @@ void AddThunder(T::ThunderTower& tower) {
     line->sortingLayer = engine::SpriteRenderer::kBulletLayer;
     boltObj->SetActive(false);
     tower.myLighting = line;
-    auto* crack = Child(&root, "BoltSound", {})->AddComponent<engine::AudioSource>();
-    crack->clip = "thunder_bolt";
-    crack->group = engine::MixerGroup::SoundEffects;
-    tower.boltSound = crack;
+    tower.boltSound = Sound(&root, "BoltSound", "thunder_bolt");
+    tower.dischargeSound = Sound(&root, "DischargeSound", "thunder_discharge");
     tower.flashId = ExplosionId::kSparkFlash;
     AddRing(tower);
     tower.optionSprite = Modes({"thunder_stop"}, false);

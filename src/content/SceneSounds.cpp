@@ -12,6 +12,7 @@
 #include "audio/TowerPointSounds.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/SoundBank.h"
 #include "engine/World.h"
 
 namespace content {
@@ -91,6 +92,13 @@ void MakeBattleSoundPlayers() {
     battle->gems = Voices(moments, "gem_drop", 2);
     battle->sell = Voices(moments, "tower_sell", 1);
     battle->upgrade = Voices(moments, "tower_upgrade", 1);
+
+    // Every effect is made now, with the scene, so no battle frame synthesises one on first use
+    // (the bank keeps them for the run: only the first battle pays, a few dozen milliseconds).
+    engine::SoundBank& bank = engine::Audio::Bank();
+    for (const std::string& name : bank.Names()) {
+        if (name.rfind("bgm_", 0) != 0) bank.Get(name);
+    }
 }
 
 }  // namespace content

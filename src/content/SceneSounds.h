@@ -12,7 +12,8 @@ AudioController* MakeAudioController();
 BGMController* MakeSceneMusic(std::string_view clip);
 // The battle's loop: two tunes, taken in turn by mission.
 std::string_view BattleMusic(int mapId);
-// The battle's players of the death, build and projectile sounds, with their voices.
+// The battle's players of the death, build and projectile sounds, with their voices; every
+// effect clip is synthesised here, before the battle's first frame.
 void MakeBattleSoundPlayers();
 
 }  // namespace content

@@ -138,23 +138,41 @@ engine::Ref<T::BaseTower> TemplateTower(const Data::TowerInfo& t) {
                  : engine::Ref<T::BaseTower>();
 }
 
-// A stat of the card: its picture and its value.
-engine::ui::Text* StatCell(GameObject* row, const char* name, const char* sprite, float x, float width) {
+// A stat of the card: its picture and its value; on the tower card also a small line under the
+// value for the standing tower's value on an upgrade card, the value moved up to make room.
+struct StatCell {
+    engine::ui::Text* value = nullptr;
+    engine::ui::Text* current = nullptr;
+};
+StatCell MakeStatCell(GameObject* row, const char* name, const char* sprite, float x, float width,
+                      bool withCurrent) {
     GameObject* cell = Widget(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 56});
-    AddImage(Widget("icon", cell, {0, 0.5f}, {0, 0.5f}, {0, 0}, {46, 46}), sprite);
-    return AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {50, 0}, {width - 50, 50}), "", 24,
-                   kTitleColor, engine::ui::TextAnchor::MiddleLeft);
+    StatCell c;
+    if (!withCurrent) {
+        AddImage(Widget("icon", cell, {0, 0.5f}, {0, 0.5f}, {0, 0}, {46, 46}), sprite);
+        c.value = AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {50, 0}, {width - 50, 50}), "", 24,
+                          kTitleColor, engine::ui::TextAnchor::MiddleLeft);
+        return c;
+    }
+    // Picture and value in the upper part, the "now" line across the whole cell below them.
+    AddImage(Widget("icon", cell, {0, 0.5f}, {0, 0.5f}, {4, 10}, {36, 36}), sprite);
+    c.value = AddText(Widget("value", cell, {0, 0.5f}, {0, 0.5f}, {44, 10}, {width - 44, 34}), "", 24,
+                      kTitleColor, engine::ui::TextAnchor::MiddleLeft);
+    c.current = AddText(Widget("current", cell, {0, 0.5f}, {0, 0.5f}, {0, -18}, {width, 20}), "", 17,
+                        kBodyColor, engine::ui::TextAnchor::MiddleLeft, false);
+    return c;
 }
 
 // The four stats in a row, each cell as wide as its longest value ("1000", "medium", "0.75",
-// "0.75s" in bold), so none runs into the next picture.
+// "0.75s" in bold, and "now medium" under it), so none runs into the next picture.
 struct StatRow {
-    engine::ui::Text *damage, *range, *speed, *duration;
+    StatCell damage, range, speed, duration;
 };
-StatRow StatCells(GameObject* row) {
-    return {StatCell(row, "damage", kStatDamageArt, 0, 118), StatCell(row, "range", kStatRangeArt, 122, 164),
-            StatCell(row, "speed", kStatSpeedArt, 290, 114),
-            StatCell(row, "duration", kStatDurationArt, 408, 124)};
+StatRow StatCells(GameObject* row, bool withCurrent) {
+    return {MakeStatCell(row, "damage", kStatDamageArt, 0, 118, withCurrent),
+            MakeStatCell(row, "range", kStatRangeArt, 122, 164, withCurrent),
+            MakeStatCell(row, "speed", kStatSpeedArt, 290, 114, withCurrent),
+            MakeStatCell(row, "duration", kStatDurationArt, 408, 124, withCurrent)};
 }
 
 T::ActionDescription* BuildBoard(GameObject* canvas) {
@@ -176,11 +194,15 @@ T::ActionDescription* BuildBoard(GameObject* canvas) {
 
     GameObject* stats = Widget("towerStat", obj, {0.5f, 0}, {0.5f, 0}, {0, 22}, {kBoardSize.x - 48, 60});
     board->towerStat = stats->Ref();
-    const StatRow cells = StatCells(stats);
-    board->damage = cells.damage;
-    board->range = cells.range;
-    board->speed = cells.speed;
-    board->duration = cells.duration;
+    const StatRow cells = StatCells(stats, true);
+    board->damage = cells.damage.value;
+    board->range = cells.range.value;
+    board->speed = cells.speed.value;
+    board->duration = cells.duration.value;
+    board->currentDamage = cells.damage.current;
+    board->currentRange = cells.range.current;
+    board->currentSpeed = cells.speed.current;
+    board->currentDuration = cells.duration.current;
     return board;
 }
 
@@ -247,11 +269,11 @@ T::UnitInfomationController* BuildUnitInfoPopup(GameObject* parent) {
     AddImage(obj, kBoardArt, true);
     auto* popup = obj->AddComponent<T::UnitInfomationController>();
     GameObject* row = Widget("stats", obj, {0.5f, 0.5f}, {0, 0}, {kBoardSize.x - 48, 60});
-    const StatRow cells = StatCells(row);
-    popup->damage = cells.damage;
-    popup->range = cells.range;
-    popup->speed = cells.speed;
-    popup->duration = cells.duration;
+    const StatRow cells = StatCells(row, false);
+    popup->damage = cells.damage.value;
+    popup->range = cells.range.value;
+    popup->speed = cells.speed.value;
+    popup->duration = cells.duration.value;
     obj->SetActive(false);
     return popup;
 }

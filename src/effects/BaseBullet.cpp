@@ -5,6 +5,7 @@
 #include "effects/BulletSpawner.h"
 #include "effects/DamageSource.h"
 #include "effects/ExplosionSpawner.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "foundation/Constant.h"
 
@@ -12,6 +13,10 @@ namespace Unit::Bullet {
 
 void BaseBullet::ReturnToPool() {
     BulletSpawner::Instance()->PushBullet(this);
+}
+
+void BaseBullet::PlayOwnSound() const {
+    if (engine::AudioSource* s = go().GetComponent<engine::AudioSource>()) s->Play();
 }
 
 bool BaseBullet::IsOwnTarget(const engine::GameObject* other) const {

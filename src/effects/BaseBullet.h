@@ -37,6 +37,8 @@ public:
 protected:
     // Hands this projectile back to the battle's pool.
     void ReturnToPool();
+    // Plays the projectile's own sound source from the start, if its template gave it one.
+    void PlayOwnSound() const;
     // Whether `other` is this projectile's own target.
     bool IsOwnTarget(const engine::GameObject* other) const;
     // The launching tower's damage now (0 once the tower is gone).

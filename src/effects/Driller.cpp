@@ -19,6 +19,7 @@ void Driller::Init(engine::Vec3 des) {
         .OnComplete([self] {
             if (Driller* d = self.Get()) d->Setup();
         });
+    PlayOwnSound();
 }
 
 void Driller::Setup() {

@@ -21,6 +21,7 @@ void Mine::Init(engine::Vec3 pos) {
     const float distance = engine::Vec3::Distance(go().Position(), pos);
     engine::Motions().Jump(&go(), pos, distance * 0.8f, 1, kFlightSeconds);
     if (engine::Animator* anim = myAnim.Get()) anim->Play("fly");
+    PlayOwnSound();
 }
 
 void Mine::ChangeLayer() {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/MotionSystem.h"
+#include "foundation/ApplicationEvent.h"
 
 namespace Unit::Bullet {
 
@@ -15,6 +16,8 @@ void OilBullet::Init() {
     go().SetLayer(kInertLayer);
     const float height = LobHeight(go().Position(), des, 0.8f, 1.1f);
     engine::Motions().Jump(&go(), des, height, 1, kFlightTime).OnComplete([this] { OnFinishMoving(); });
+    // A slowing liquid shot like the tower's sprays; its puddle lands without a sound of its own.
+    ApplicationEvent::BulletSound::Stun.Invoke();
 }
 
 void OilBullet::OnFinishMoving() {

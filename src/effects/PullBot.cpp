@@ -24,6 +24,7 @@ void PullBot::Init2(engine::Vec3 des) {
     if (engine::Animator* anim = myAnim.Get()) anim->Play("flying");
     const float height = LobHeight(go().Position(), des, 0.8f, 0.9f);
     engine::Motions().Jump(&go(), des, height, 1, kFlightTime).OnComplete([this] { OnFinishMoving(); });
+    PlayOwnSound();
 }
 
 void PullBot::OnFinishMoving() {

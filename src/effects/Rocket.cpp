@@ -34,6 +34,7 @@ void Rocket::Init() {
         .SetOrientation(engine::PathOrientation::SideScroller2D)
         .SetEase(engine::EaseType::Linear)
         .OnComplete([this] { OnFinishDancing(); });
+    PlayOwnSound();
 }
 
 void Rocket::Update() {

@@ -41,6 +41,7 @@ void SentinelBot::Init(engine::Vec3 rPoint) {
     if (engine::Animator* anim = myAnim.Get()) anim->Play("fly");
     go().SetLayer(kInertLayer);
     engine::Motions().Jump(&go(), posToRallyPoint, kJumpHeight, 1, kJumpSeconds);
+    PlayOwnSound();
 }
 
 void SentinelBot::AfterSetup() {

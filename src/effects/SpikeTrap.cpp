@@ -40,6 +40,7 @@ void SpikeTrap::OnTriggerEnter2D(engine::GameObject* other) {
     if (click) return;
     click = true;
     if (engine::Animator* anim = myAnim.Get()) anim->Play("spike");
+    PlayOwnSound();  // once, when it springs: the strikes that follow are part of it
     CancelInvoke("Fade");
     Invoke("Fade", duration);
 }

@@ -1,6 +1,7 @@
 #include "effects/WebStatus.h"
 
 #include "effects/StatusSpawner.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/RefRemapper.h"
 
@@ -17,6 +18,7 @@ void WebStatus::Init() {
     tower->isDisable = true;
     attached_ = true;
     ScheduleExpire();
+    if (engine::AudioSource* s = go().GetComponent<engine::AudioSource>()) s->Play();
 }
 
 void WebStatus::Expire() {

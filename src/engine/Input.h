@@ -71,10 +71,11 @@ private:
     static int FindTouch(int finger);
 };
 
-// The drawable area in pixels; the headless default is the 2048 × 1152 reference.
+// The drawable area in pixels; the headless default is the 2048 × 1152 reference. The values live
+// in the run's RunState (a new world starts on the reference); these are their names.
 struct Screen {
-    static inline int width = 2048;
-    static inline int height = 1152;
+    static int& width;
+    static int& height;
     static constexpr int kReferenceWidth = 2048;
     static constexpr int kReferenceHeight = 1152;
 };

@@ -7,6 +7,7 @@ void ApplicationEvent::ClearAllListeners() {
                              &ConfigEvent::TurnOffSound.Get(),
                              &ConfigEvent::TurnOnMusic.Get(),
                              &ConfigEvent::TurnOffMusic.Get(),
+                             &ConfigEvent::Changed.Get(),
                              &BackgroundMusic::Stop.Get(),
                              &EnemySound::SmallDead.Get(),
                              &EnemySound::NormalDead.Get(),

@@ -17,6 +17,8 @@ public:
         static constexpr WorldEvent<struct ConfigEventTurnOffSoundTag> TurnOffSound{};
         static constexpr WorldEvent<struct ConfigEventTurnOnMusicTag> TurnOnMusic{};
         static constexpr WorldEvent<struct ConfigEventTurnOffMusicTag> TurnOffMusic{};
+        // A switch was set: the configuration is to be stored.
+        static constexpr WorldEvent<struct ConfigEventChangedTag> Changed{};
     };
     struct BackgroundMusic {
         static constexpr WorldEvent<struct BackgroundMusicStopTag> Stop{};

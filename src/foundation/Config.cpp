@@ -36,5 +36,5 @@ void Config::AllConfigChange() {
 }
 
 void Config::Store() {
-    if (onStore) onStore();
+    ApplicationEvent::ConfigEvent::Changed.Invoke();
 }

@@ -26,10 +26,11 @@ public:
 private:
     using Call = bool (*)(void*, const BaseMessage&);
 
-    // One distinct, never-merged address per bound method.
+    // One distinct address per bound method: only the address is used. Distinct objects keep
+    // distinct addresses, const or not (the build never asks for -fmerge-all-constants).
     template <auto Method, typename T>
     struct Identity {
-        static inline char tag = 0;
+        static constexpr char tag = 0;
     };
     template <auto Method, typename T>
     static bool CallMethod(void* object, const BaseMessage& message) {

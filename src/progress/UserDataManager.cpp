@@ -1,5 +1,6 @@
 #include "progress/UserDataManager.h"
 
+#include "foundation/ApplicationEvent.h"
 #include "foundation/Config.h"
 #include "progress/UserData.h"
 #include "progress/UserDataStore.h"
@@ -19,12 +20,15 @@ void StoreConfig() {
 }  // namespace
 
 void UserDataManager::Awake() {
-    // The store needs no instance, so the hook stays valid whichever manager set it.
-    Config::onStore = StoreConfig;
+    ApplicationEvent::ConfigEvent::Changed.AddListener(StoreConfig, this);
 }
 
 void UserDataManager::Start() {
-    if (!KeepFirstAcrossScenes(this)) return;
+    if (!KeepFirstAcrossScenes(this)) {
+        // The kept manager stores the switches; a copy that stays inactive must not store them again.
+        ApplicationEvent::ConfigEvent::Changed.RemoveListeners(this);
+        return;
+    }
     ReadMissionData();
     ReadItemData();
 }

@@ -10,7 +10,7 @@ class UserDataManager : public engine::ComponentT<UserDataManager>, public Scene
 public:
     CK_CLASS_NAME(UserDataManager)
 
-    // Sets Config's storage hook, so a switch change is stored from then on.
+    // Listens to the switches' change event, so a switch change is stored from then on.
     void Awake() override;
     // Survives scene loads (a later copy removes itself), then reads the mission and item files.
     void Start() override;

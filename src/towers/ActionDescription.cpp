@@ -31,6 +31,7 @@ void ActionDescription::OnDestroy() {
 }
 
 void ActionDescription::ShowSections(bool withCard) {
+    ClearCurrent();
     SetShown(title, true);
     SetShown(body, withCard);
     SetShown(towerStat, withCard);
@@ -56,6 +57,26 @@ void ActionDescription::ShowTower(const Unit::Tower::BaseTower* tower) {
     Show();
 }
 
+void ActionDescription::ShowCurrent(const Unit::Tower::BaseTower* standing) {
+    ClearCurrent();
+    if (!standing) return;
+    // Only where the upgrade changes something: an unchanged "now" beside a value is noise.
+    auto now = [](const engine::Ref<engine::ui::Text>& shown, const engine::Ref<engine::ui::Text>& current,
+                  const std::string& value) {
+        const engine::ui::Text* s = shown.Get();
+        if (s && s->text != value) SetText(current, "now " + value);
+    };
+    now(damage, currentDamage, StatText::Number(standing->damage));
+    now(range, currentRange, GetRange(standing->rangeRadius));
+    now(speed, currentSpeed, StatText::Number(standing->reloadTime));
+    now(duration, currentDuration, StatText::Number(GetSlowTime(standing)) + "s");
+}
+
+void ActionDescription::ClearCurrent() {
+    for (const auto* t : {&currentDamage, &currentRange, &currentSpeed, &currentDuration})
+        SetText(*t, "");
+}
+
 void ActionDescription::ChangeTitle(const std::string& text) {
     SetText(action, text);
 }
@@ -66,6 +87,7 @@ void ActionDescription::ChangeBody(const std::string& text) {
 
 void ActionDescription::ChangeStat(float damageValue, float rangeValue, float speedValue,
                                    float durationValue) {
+    ClearCurrent();
     SetText(damage, StatText::Number(damageValue));
     SetText(range, GetRange(rangeValue));
     SetText(speed, StatText::Number(speedValue));
@@ -102,6 +124,10 @@ void ActionDescription::RemapReferences(engine::RefRemapper& remap) {
     remap(range);
     remap(speed);
     remap(duration);
+    remap(currentDamage);
+    remap(currentRange);
+    remap(currentSpeed);
+    remap(currentDuration);
     remap(myRectTransform);
 }
 

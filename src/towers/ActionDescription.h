@@ -30,6 +30,11 @@ public:
     engine::Ref<engine::ui::Text> range;
     engine::Ref<engine::ui::Text> speed;
     engine::Ref<engine::ui::Text> duration;
+    // On an upgrade card, the standing tower's value under each stat the upgrade changes.
+    engine::Ref<engine::ui::Text> currentDamage;
+    engine::Ref<engine::ui::Text> currentRange;
+    engine::Ref<engine::ui::Text> currentSpeed;
+    engine::Ref<engine::ui::Text> currentDuration;
     engine::Ref<engine::ui::RectTransform> myRectTransform;  // where the board stands
     static constexpr SceneInstance<ActionDescription> Instance{};
     // Range thresholds in world units.
@@ -43,6 +48,9 @@ public:
     void ShowTitle(const std::string& text);
     // The tower's card: its name, description and stats.
     void ShowTower(const Unit::Tower::BaseTower* tower);
+    // After ShowTower(target) for an upgrade: "now X" under each stat whose value the upgrade
+    // changes, X being the standing tower's. Any other card or title clears them.
+    void ShowCurrent(const Unit::Tower::BaseTower* standing);
     void ChangeTitle(const std::string& text);
     void ChangeBody(const std::string& text);
     // Stats other than the tower's own (a main tower's modes); duration without a unit.
@@ -60,6 +68,7 @@ public:
 
 private:
     void ShowSections(bool withCard);
+    void ClearCurrent();
 };
 
 }  // namespace Unit::Tower

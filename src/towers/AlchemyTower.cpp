@@ -16,10 +16,18 @@ void AlchemyTower::Init() {
     BaseTower::Init();
     mode = 0;
     reloadTime = reload_time[0];
+    PlayInitWhenBuilt();
 }
 
 void AlchemyTower::Attack() {
-    if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("attack");
+    ShowBrew(true);
+    BodyTrigger("attack");
+}
+
+void AlchemyTower::ShowBrew(bool cutShot) const {
+    // The still holds venom green in slow mode and frost blue in frozen mode.
+    static constexpr ModeLook kBrews[] = {{"idle", "attack"}, {"idle_frozen", "attack_frozen"}};
+    ShowModeBody(kBrews[mode == 1 ? 1 : 0], cutShot);
 }
 
 void AlchemyTower::OnAttack() {
@@ -30,14 +38,17 @@ void AlchemyTower::OnAttack() {
     const engine::GameObject* from = firePoint.Get();
     const engine::Vec3 at = from ? from->Position() : go().Position();
     // Dying enemies at the head are not skipped: they still take a bottle.
-    for (size_t i = 0; i < n; ++i) {
+    size_t launched = 0;
+    for (; launched < n; ++launched) {
         Unit::Bullet::BaseBullet* bullet = pool->GetBullet(templ->id);
-        if (!bullet) return;
+        if (!bullet) break;
         bullet->go().SetPosition(at);
         bullet->myTower = engine::Ref<BaseTower>(this);
-        bullet->target = enemyInSight[i];
+        bullet->target = enemyInSight[launched];
         LaunchBottle(*bullet);
     }
+    if (launched == 0) return;
+    if (engine::AudioSource* s = volleySound[mode == 0 ? 0 : 1].Get()) s->Play();
 }
 
 void AlchemyTower::LaunchBottle(Unit::Bullet::BaseBullet& bullet) const {
@@ -81,6 +92,7 @@ void AlchemyTower::OnMakeAction(int id) {
         mode = id;
         // A reload already running keeps its old length.
         reloadTime = reload_time[static_cast<size_t>(id)];
+        ShowBrew(false);
     }
     CloseModeMenu();
 }
@@ -88,6 +100,8 @@ void AlchemyTower::OnMakeAction(int id) {
 void AlchemyTower::RemapReferences(engine::RefRemapper& remap) {
     MainTower::RemapReferences(remap);
     remap(firePoint);
+    for (engine::Ref<engine::AudioSource>& s : volleySound)
+        remap(s);
 }
 
 }  // namespace Unit::Tower

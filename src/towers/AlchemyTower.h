@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "effects/BaseBullet.h"
+#include "engine/Audio.h"
 #include "engine/Handle.h"
 #include "towers/MainTower.h"
 
@@ -26,6 +27,8 @@ public:
     // Only their pool ids are used.
     engine::Ref<Unit::Bullet::BaseBullet> mySlowBullet;
     engine::Ref<Unit::Bullet::BaseBullet> myFrozenBullet;
+    // The volley's own sound by mode, heard once however many bottles leave.
+    std::array<engine::Ref<engine::AudioSource>, 2> volleySound;
 
     void Init() override;
     void Attack() override;
@@ -57,6 +60,9 @@ public:
 private:
     // Sets the bottle's own values for the mode in force and launches it.
     void LaunchBottle(Unit::Bullet::BaseBullet& bullet) const;
+    // The still shows the brew of the mode in force: its idle and shot come in venom green and in
+    // frost blue. `cutShot`: a shot of the other brew may be cut short (a new one starts).
+    void ShowBrew(bool cutShot) const;
 
     int32_t mode = 0;  // 0 slow, 1 frozen
 };

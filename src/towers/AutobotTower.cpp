@@ -30,14 +30,22 @@ void AutobotTower::Init() {
     BaseTower::Init();
     mode = 0;
     myBot.clear();  // bots already out keep going
-    if (canAttack) {
-        if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("init");
-    }
+    PlayInitWhenBuilt();
 }
 
 void AutobotTower::Attack() {
-    if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger("attack");
+    ShowChuteBot(true);
+    BodyTrigger("attack");
     tempTarget = currentTarget;
+}
+
+void AutobotTower::ShowChuteBot(bool cutShot) const {
+    // The bot waiting in the chute is the one the mode in force launches.
+    static constexpr ModeLook kBots[] = {{"idle", "attack"},
+                                         {"idle_octo", "attack_octo"},
+                                         {"idle_trap", "attack_trap"},
+                                         {"idle_sentinel", "attack_sentinel"}};
+    ShowModeBody(kBots[mode >= 0 && mode < 4 ? mode : 0], cutShot);
 }
 
 engine::Vec3 AutobotTower::FirePosition() const {
@@ -162,6 +170,7 @@ void AutobotTower::OnMakeAction(int id) {
     if (id >= 0 && id < 4) {
         mode = id;
         reloadTime = reload_time[static_cast<size_t>(id)];
+        ShowChuteBot(false);
     }
     CloseModeMenu();
 }

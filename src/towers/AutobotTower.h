@@ -72,6 +72,8 @@ public:
 private:
     engine::Vec3 FirePosition() const;
     void LaunchOctobot(Unit::Bullet::BaseBullet* bot, engine::Vec3 des) const;
+    // The body shows the bot of the mode in force in its chute; `cutShot` as in ShowModeBody.
+    void ShowChuteBot(bool cutShot) const;
 
     int32_t mode = 0;  // 0 mine, 1 octobot, 2 trap, 3 sentinel
     engine::Ref<Unit::Enemy::EnemyController> tempTarget;

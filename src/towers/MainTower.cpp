@@ -1,5 +1,7 @@
 #include "towers/MainTower.h"
 
+#include <string_view>
+
 #include "battle/CameraController.h"
 #include "engine/GameObject.h"
 #include "towers/ActionDescription.h"
@@ -117,6 +119,24 @@ void MainTower::CloseModeMenu() const {
         if (TowerPointController* point = menu->tpc.Get()) point->DeactiveRange();
         menu->Hide();
     }
+}
+
+void MainTower::PlayInitWhenBuilt() const {
+    if (canAttack) BodyTrigger("init");
+}
+
+void MainTower::BodyTrigger(const char* trigger) const {
+    if (engine::Animator* anim = myAnimator.Get()) anim->SetTrigger(trigger);
+}
+
+void MainTower::ShowModeBody(const ModeLook& look, bool cutShot) const {
+    engine::Animator* anim = myAnimator.Get();
+    if (!anim || !anim->HasController()) return;
+    if (anim->IsInState(look.idle) || anim->IsInState(look.attack)) return;
+    const std::string_view now = anim->CurrentState();
+    if (now == "init" && std::string_view(look.idle) == "idle") return;
+    if (!cutShot && now.starts_with("attack")) return;
+    anim->Play(look.idle);
 }
 
 }  // namespace Unit::Tower

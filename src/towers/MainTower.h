@@ -48,6 +48,20 @@ protected:
     void DescribeSwitch(const std::string& title, const std::string& body) const;
     // What every mode action ends with: camera free, board and range circle hidden, menu closed.
     void CloseModeMenu() const;
+    // A build that has just completed (the tower is live) plays the body's "init" flourish.
+    void PlayInitWhenBuilt() const;
+    // Sets a trigger of the body's animator, when it has one.
+    void BodyTrigger(const char* trigger) const;
+    // The body's idle and shot for one mode, for kinds whose body shows the mode in force (the
+    // alchemy still's brew, the bot waiting in the autobot's chute). Mode 0's are "idle" and
+    // "attack", which "init" leads back to.
+    struct ModeLook {
+        const char* idle;
+        const char* attack;
+    };
+    // Plays the idle of `look` unless the body shows that mode already; a shot of another mode
+    // under way is left to end (its release is still to come) unless `cutShot`.
+    void ShowModeBody(const ModeLook& look, bool cutShot) const;
 };
 
 }  // namespace Unit::Tower

@@ -18,6 +18,7 @@ void RaTower::Init() {
         bird->go().localRotation = 0;
         bird->Init();
     }
+    PlayInitWhenBuilt();
 }
 
 void RaTower::Update() {
@@ -31,6 +32,7 @@ void RaTower::Update() {
 void RaTower::UseSkill() {
     if (!canUseSkill || !currentTarget) return;
     if (Unit::Bullet::Phoenix* bird = myBullet.Get()) bird->UseSkill();
+    BodyTrigger("skill");  // the bowl erupts as the bird dives
     canUseSkill = false;
     Invoke("ReadyToUseSkill", skillCooldown);
 }
@@ -45,6 +47,7 @@ void RaTower::Attack() {
     bolt->myTower = engine::Ref<BaseTower>(this);
     bolt->go().SetPosition(FirePosition());
     bolt->Init();
+    BodyTrigger("attack");  // the bowl flares; a strike under way plays on
 }
 
 engine::Vec3 RaTower::FirePosition() const {

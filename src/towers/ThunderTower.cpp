@@ -50,6 +50,7 @@ void ThunderTower::Init() {
     for (const engine::ObjectRef& glow : glows) {
         if (engine::GameObject* g = glow.Get()) g->SetActive(false);
     }
+    PlayInitWhenBuilt();
 }
 
 void ThunderTower::Update() {
@@ -80,6 +81,7 @@ void ThunderTower::Attack() {
     bolt_ = engine::Routines().Run(CreateLighting(engine::Ref<ThunderTower>(this), currentTarget, i),
                                    engine::Segment::Update, {}, &go());
     if (engine::AudioSource* s = boltSound.Get()) s->Play();
+    BodyTrigger("attack");  // the rods crackle
 }
 
 engine::Routine ThunderTower::CreateLighting(engine::Ref<ThunderTower> tower,
@@ -140,7 +142,9 @@ void ThunderTower::UseSkill() {
     if (Unit::Bullet::ElipseBullet* ring = myBullet.Get()) {
         ring->damage = skillDamage;
         ring->Init();
+        if (engine::AudioSource* s = dischargeSound.Get()) s->Play();
     }
+    BodyTrigger("skill");  // the cloud empties down the rods into the ring
     canUseSkill = false;
     Invoke("ReadyToUseSkill", skillCooldown);
 }
@@ -187,6 +191,7 @@ void ThunderTower::RemapReferences(engine::RefRemapper& remap) {
         remap(g);
     remap(myLighting);
     remap(boltSound);
+    remap(dischargeSound);
     remap(myBullet);
 }
 

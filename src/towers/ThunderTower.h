@@ -31,7 +31,8 @@ public:
     float skillDamage = 0;
     float skillCooldown = 0;  // seconds between discharges
     engine::Ref<engine::LineRenderer> myLighting;
-    engine::Ref<engine::AudioSource> boltSound;  // the bolt's own crack, once per bolt
+    engine::Ref<engine::AudioSource> boltSound;       // the bolt's own crack, once per bolt
+    engine::Ref<engine::AudioSource> dischargeSound;  // the discharge's, once for the whole ring
     // The flash at the struck enemy (explosion pool id).
     int32_t flashId = -1;
 

@@ -291,6 +291,7 @@ void TowerOption::SelectAction(ButtonAction action) {
         const BaseTower* target = UpgradeTarget(standing, action);
         if (board && target) {
             board->ShowTower(target);
+            board->ShowCurrent(standing);
             board->ChangeTitle("Upgrade to <color=green><b>" + target->myName + "</b></color>");
         }
     }
@@ -316,7 +317,6 @@ void TowerOption::MakeAction(ButtonAction action) {
     } else if (point) {
         if (const BaseTower* target = UpgradeTarget(point->tower.Get(), action)) {
             point->StartUpgrade(timeBuild, target->id, target->level, target->branch);
-            ApplicationEvent::BattleSound::Upgrade.Invoke();
         }
     }
     HideBoard();
@@ -393,7 +393,14 @@ void TowerOption::OnSelectMainTowerFunction(int id) {
 }
 
 void TowerOption::ChangeMainTowerFunction(int id) {
-    if (MainTower* main = ServedMainTower()) main->OnMakeAction(id);
+    MainTower* main = ServedMainTower();
+    if (!main) return;
+    const int mode = main->ModeInForce();
+    const int autoCast = main->AutoCastState();
+    main->OnMakeAction(id);
+    // Heard as an upgrade when the tower switched; the rally button switches nothing.
+    if (main->ModeInForce() != mode || main->AutoCastState() != autoCast)
+        ApplicationEvent::BattleSound::Upgrade.Invoke();
 }
 
 TowerButton* TowerOption::ButtonFor(ButtonAction action) const {

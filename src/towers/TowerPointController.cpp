@@ -138,6 +138,7 @@ void TowerPointController::StartUpgrade(float duration, int id, int level, int b
     BeginWork(duration, "upgrade");
     work_ = engine::Routines().Run(FinishUpgrade(duration, id, level, branch), engine::Segment::Update,
                                    kWorkTag, gameObject());
+    // The same knocks as a build; the press itself plays nothing else, so one press is one sound.
     ApplicationEvent::TowerPointSound::StartBuild.Invoke();
 }
 

@@ -25,7 +25,11 @@ void ZapTower::Show(engine::ObjectRef glow, bool shown) {
 }
 
 void ZapTower::Update() {
-    if (!IsLive()) return;
+    if (!IsLive()) {
+        // A webbed tower puts its beam out instead of leaving it hanging where the target stood.
+        PutOut();
+        return;
+    }
     RefreshTarget();
     if (EnemyController* enemy = currentTarget.Get()) {
         stopping_ = false;
@@ -38,11 +42,14 @@ void ZapTower::Update() {
         }
         return;
     }
-    if (attacking && !stopping_) {
-        CancelInvoke();
-        stopping_ = true;
-        if (engine::Animator* anim = myAnimator.Get()) anim->Play("stop");
-    }
+    PutOut();
+}
+
+void ZapTower::PutOut() {
+    if (!attacking || stopping_) return;
+    CancelInvoke();
+    stopping_ = true;
+    if (engine::Animator* anim = myAnimator.Get()) anim->Play("stop");
 }
 
 void ZapTower::Attack() {
@@ -65,7 +72,8 @@ void ZapTower::Attack() {
 
 void ZapTower::OnAttack() {
     EnemyController* enemy = currentTarget.Get();
-    if (!enemy) return;
+    // A web that lands during the wind-up holds the beam back; it winds up again once free.
+    if (!enemy || !IsLive()) return;
     if (engine::LineRenderer* line = myLighting.Get()) line->SetEnabled(true);
     attacking = true;
     Show(explode1, true);

@@ -37,6 +37,8 @@ public:
 
 private:
     static void Show(engine::ObjectRef glow, bool shown);
+    // Plays "stop" once (its end calls StopAttack), the jag redraw cancelled.
+    void PutOut();
     bool stopping_ = false;  // "stop" is playing: played once, not restarted every frame
 };
 

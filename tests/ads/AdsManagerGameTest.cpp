@@ -17,14 +17,6 @@ protected:
     std::shared_ptr<ads_test::FakeOfferwallService> network =
         std::make_shared<ads_test::FakeOfferwallService>();
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        AdsManagerGame::ForgetPlacement();
-    }
-    void TearDown() override {
-        AdsManagerGame::ForgetPlacement();
-        EngineTest::TearDown();
-    }
     AdsManagerGame* Make(std::shared_ptr<IOfferwallService> service) {
         engine::GameObject* obj = world().CreateObject("AdsManagerGame");
         obj->SetActive(false);
@@ -66,10 +58,11 @@ TEST_F(AdsManagerGameTest, AConnectionMakesThePlacementOnceAndShowsItsContentWhe
     m->ShowOfferWall();
     EXPECT_EQ(network->placement->shown, 1);
 
-    // The placement lives for the process: a new connection keeps it.
+    // The placement lives as long as its manager: a new connection keeps it.
     network->connected = false;
     m->Connect();
     EXPECT_EQ(network->placementsMade, 1);
+    EXPECT_EQ(AdsManagerGame::Placement(), network->placement.get());
 
     m->go().SetActive(false);
     EXPECT_FALSE(network->placement->listener);
@@ -83,6 +76,18 @@ TEST_F(AdsManagerGameTest, ASecondManagerRemovesItself) {
     EXPECT_EQ(AdsManagerGame::Instance(), first);
     EXPECT_FALSE(second && second->go().activeInHierarchy() && !second->go().IsDestroyed());
     EXPECT_EQ(network->connects, 1);
+}
+
+TEST_F(AdsManagerGameTest, ANewWorldStartsWithoutEitherManagerOrPlacement) {
+    Make(network);
+    world().CreateObject("ads")->AddComponent<ManagerAdsInGame>();
+    Tick();
+    ASSERT_NE(AdsManagerGame::Placement(), nullptr);
+    ASSERT_TRUE(ManagerAdsInGame::controls);
+    engine::World::Reset();
+    EXPECT_EQ(AdsManagerGame::Instance(), nullptr);
+    EXPECT_EQ(AdsManagerGame::Placement(), nullptr);
+    EXPECT_FALSE(ManagerAdsInGame::controls);
 }
 
 TEST(ManagerAdsInGameTest, TheNetworkGetsTheKeysFromTheSettings) {

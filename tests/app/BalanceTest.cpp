@@ -14,12 +14,17 @@ namespace {
 
 constexpr uint64_t kSeed = 1;
 // The mixed build orders must win missions 1 to this one.
-constexpr int kMixedWinsUpTo = 6;
+constexpr int kMixedWinsUpTo = 7;
 // No source deals a larger share of all damage over the ten missions.
 constexpr double kMostOfTheDamage = 0.55;
 // Where the main towers and the items are measured: both open, and the waves press hard.
 constexpr int kMainTowerMission = 6;
-constexpr int kItemMission = 5;
+constexpr int kItemMission = 6;
+// Where each main tower and item shows its worth against the plain plan: late missions, where the
+// plain plan loses health (or the mission), with fliers and ground enemies both in the waves.
+constexpr int kMainTowerWorthMission = 9;
+constexpr int kAutobotWorthMission = 10;  // its bots never reach fliers: mission 9 opens with a sky wave
+constexpr int kItemWorthMission = 8;
 
 std::string Describe(const MissionResult& r) {
     std::string s = r.won ? "won with " + std::to_string(r.stars) + " stars"
@@ -173,6 +178,51 @@ TEST_P(MainTowerBalance, MainTowerDealsARealShare) {
     EXPECT_GE(with.damage[static_cast<size_t>(4 + tower)], 0.1 * total) << Describe(with);
 }
 INSTANTIATE_TEST_SUITE_P(EachMainTower, MainTowerBalance, ::testing::Range(0, 4));
+
+// Clearly better, for two runs of the same mission: a win against a defeat, a defeat in a later
+// wave, or a win with more stars or at least two more health.
+bool ClearlyBetter(const MissionResult& a, const MissionResult& b) {
+    if (a.won != b.won) return a.won;
+    if (!a.won) return a.lostAtWave > b.lostAtWave;
+    return a.stars > b.stars || a.health >= b.health + 2;
+}
+
+struct WorthCase {
+    const char* what;
+    int mission;
+    BuildOrder with;
+    BuildOrder without;
+};
+
+class WorthItsPrice : public ::testing::TestWithParam<int> {};
+
+// Each main tower, bought first out of the starting gold, does clearly better than the same plan
+// spending that gold on regular towers; each item does clearly better than the plan without it.
+// The missions are ones where the plain plan loses health, so there is something to win back.
+TEST_P(WorthItsPrice, MainTowerOrItemHelps) {
+    const BuildOrder plain = BuildOrders::MixedWideNoMainTower();
+    const BuildOrder noItems = BuildOrders::WithItems(plain, false, false);
+    const WorthCase cases[] = {
+        {"phoenix", kMainTowerWorthMission, BuildOrders::MainTowerFirst(0), plain},
+        {"alchemy", kMainTowerWorthMission, BuildOrders::MainTowerFirst(1), plain},
+        {"thunder", kMainTowerWorthMission, BuildOrders::MainTowerFirst(2), plain},
+        {"autobot", kAutobotWorthMission, BuildOrders::MainTowerFirst(3), plain},
+        {"meteor shower", kItemWorthMission, BuildOrders::WithItems(plain, true, false), noItems},
+        {"freeze", kItemWorthMission, BuildOrders::WithItems(plain, false, true), noItems},
+    };
+    const WorthCase& c = cases[GetParam()];
+    const MissionResult with = PlayMission(c.mission, c.with, kSeed);
+    const MissionResult without = PlayMission(c.mission, c.without, kSeed);
+    ASSERT_TRUE(with.played);
+    int usedMain = 0;
+    for (size_t k = 4; k < 8; ++k)
+        usedMain += with.spent[k];
+    EXPECT_TRUE(usedMain > 0 || with.itemsUsed > 0) << c.what << " never used";
+    EXPECT_TRUE(ClearlyBetter(with, without))
+        << c.what << " in mission " << c.mission << "\nwith: " << Describe(with)
+        << "\nwithout: " << Describe(without);
+}
+INSTANTIATE_TEST_SUITE_P(EachMainTowerAndItem, WorthItsPrice, ::testing::Range(0, 6));
 
 // Items dropped on a threatening pack keep health that the same plan without them loses.
 TEST(Balance, ItemsHelpWhenAWaveThreatensTheKeep) {

@@ -40,16 +40,18 @@ TEST(MainTowerScript, EachMainTowerIsBuiltItsModesArePickedThroughTheMenuAndEach
     overlay.Write("Parameters/map_7.csv", RichMission(7));
     cktest::ScriptedGame game(5, 8);
     ASSERT_TRUE(game.Booted());
+    // The autobot takes the first point, so ground enemies reach its sentinels before the phoenix
+    // has burnt them all.
     ASSERT_TRUE(
         game.Do("wait 2\n"
-                "tap-name MainTowerPoint0\ntap-name buildTower1\ntap-name buildTower1\n"
+                "tap-name MainTowerPoint0\ntap-name buildTower4\ntap-name buildTower4\n"
                 "tap-name MainTowerPoint1\ntap-name buildTower2\ntap-name buildTower2\n"
-                "tap-name MainTowerPoint2\ntap-name buildTower4\ntap-name buildTower4\n"
+                "tap-name MainTowerPoint2\ntap-name buildTower1\ntap-name buildTower1\n"
                 "wait 3\n"));
     json d = game.Dump();
-    const json* phoenix = TowerOn(d, "MainTowerPoint0");
+    const json* phoenix = TowerOn(d, "MainTowerPoint2");
     const json* alchemy = TowerOn(d, "MainTowerPoint1");
-    const json* autobot = TowerOn(d, "MainTowerPoint2");
+    const json* autobot = TowerOn(d, "MainTowerPoint0");
     ASSERT_TRUE(phoenix && alchemy && autobot);
     EXPECT_EQ((*phoenix)["id"], 0);
     EXPECT_EQ((*phoenix)["auto"], true);
@@ -63,19 +65,19 @@ TEST(MainTowerScript, EachMainTowerIsBuiltItsModesArePickedThroughTheMenuAndEach
     EXPECT_EQ((*TowerOn(game.Dump(), "MainTowerPoint1"))["mode"], 1);
     for (int mode : {1, 2, 3}) {
         const std::string button = "tap-name mainTowerFunction" + std::to_string(mode) + "\n";
-        ASSERT_TRUE(game.Do("tap-name MainTowerPoint2\nwait 0.3\n" + button + button));
-        EXPECT_EQ((*TowerOn(game.Dump(), "MainTowerPoint2"))["mode"], mode);
+        ASSERT_TRUE(game.Do("tap-name MainTowerPoint0\nwait 0.3\n" + button + button));
+        EXPECT_EQ((*TowerOn(game.Dump(), "MainTowerPoint0"))["mode"], mode);
     }
 
     // The rally point: the rally button, then a tap on the field.
-    ASSERT_TRUE(game.Do("tap-name MainTowerPoint2\nwait 0.3\ntap-name mainTowerFunction4\n"));
+    ASSERT_TRUE(game.Do("tap-name MainTowerPoint0\nwait 0.3\ntap-name mainTowerFunction4\n"));
     EXPECT_EQ(game.Dump()["camera"], "TARGET");
-    ASSERT_TRUE(game.Do("tap-world 1.5 -2\n"));
+    ASSERT_TRUE(game.Do("tap-world -4.5 -3.2\n"));
     d = game.Dump();
-    const json& flag = (*TowerOn(d, "MainTowerPoint2"))["flag"];
+    const json& flag = (*TowerOn(d, "MainTowerPoint0"))["flag"];
     EXPECT_EQ(flag["shown"], true);
-    EXPECT_NEAR(flag["x"].get<double>(), 1.5, 0.05);
-    EXPECT_NEAR(flag["y"].get<double>(), -2, 0.05);
+    EXPECT_NEAR(flag["x"].get<double>(), -4.5, 0.05);
+    EXPECT_NEAR(flag["y"].get<double>(), -3.2, 0.05);
     EXPECT_EQ(d["camera"], "FREE");
 
     // The waves come: the phoenix strikes by itself and the sentinels go out.
@@ -84,7 +86,7 @@ TEST(MainTowerScript, EachMainTowerIsBuiltItsModesArePickedThroughTheMenuAndEach
     for (int i = 0; i < 60 && !(struck && sentinelOut); ++i) {
         ASSERT_TRUE(game.Do("wait 0.5\n"));
         d = game.Dump();
-        struck = struck || (*TowerOn(d, "MainTowerPoint0"))["skillReady"] == false;
+        struck = struck || (*TowerOn(d, "MainTowerPoint2"))["skillReady"] == false;
         for (const json& b : d["bots"])
             sentinelOut = sentinelOut || b["kind"] == "sentinel";
     }
@@ -93,8 +95,8 @@ TEST(MainTowerScript, EachMainTowerIsBuiltItsModesArePickedThroughTheMenuAndEach
 
     // The phoenix's switch through its menu.
     ASSERT_TRUE(game.Do(
-        "tap-name MainTowerPoint0\nwait 0.3\ntap-name mainTowerFunction5\ntap-name mainTowerFunction5\n"));
-    EXPECT_EQ((*TowerOn(game.Dump(), "MainTowerPoint0"))["auto"], false);
+        "tap-name MainTowerPoint2\nwait 0.3\ntap-name mainTowerFunction5\ntap-name mainTowerFunction5\n"));
+    EXPECT_EQ((*TowerOn(game.Dump(), "MainTowerPoint2"))["auto"], false);
 }
 
 TEST(MainTowerScript, TheThunderTowerDischargesByItselfUntilItsSwitchIsTurnedOff) {

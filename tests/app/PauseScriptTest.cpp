@@ -9,7 +9,6 @@
 #include "app/core/ScriptRunner.h"
 #include "engine/Input.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "support/TempDataFolder.h"
 
@@ -32,7 +31,6 @@ protected:
     void TearDown() override {
         engine::World::Reset();
         engine::Templates::ForgetBuilt();
-        engine::Time::timeScale = 1;
     }
     std::vector<nlohmann::json> Play(const std::string& script) {
         Options o;

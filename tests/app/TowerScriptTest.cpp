@@ -114,7 +114,8 @@ TEST_F(TowerScriptTest, TapAPointPressBuildTwiceAndTheTowerStandsThere) {
     EXPECT_EQ(tower["live"], true);
 }
 
-// The tower menu's actions and the wave's start, each heard once with its own clip.
+// The tower menu's actions and the wave's start, each heard once with its own clip (an upgrade
+// starts with a build's knocks).
 TEST_F(TowerScriptTest, EachMomentPlaysItsOwnClipOnce) {
     ASSERT_EQ(Run("wait 1.5\n"), 0);
     if (!T::TowerOption::instance) content::BuildTowerMenu();
@@ -131,7 +132,7 @@ TEST_F(TowerScriptTest, EachMomentPlaysItsOwnClipOnce) {
     };
     const Moment moments[] = {
         {"tap-name " + point + "\nwait 0.3\ntap-name upgrade\ntap-name upgrade\nwait " + build + "\n",
-         "tower_upgrade"},
+         "build_start"},
         {"tap-name " + point + "\nwait 0.3\ntap-name sell\ntap-name sell\nwait 0.3\n", "tower_sell"},
         {"tap-name buttonStartWave\nwait 0.3\n", "wave_start"},
     };

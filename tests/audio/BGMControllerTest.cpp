@@ -15,12 +15,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ApplicationEvent::ClearAllListeners();
-        engine::Time::timeScale = 1;
         music = content::MakeSceneMusic("bgm_battle_1");
     }
     void TearDown() override {
         ApplicationEvent::ClearAllListeners();
-        engine::Time::timeScale = 1;
         EngineTest::TearDown();
     }
     bool Playing() const { return music->Source()->isPlaying(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "battle/Boss1.h"
@@ -7,6 +8,7 @@
 #include "battle/EnemySpawner.h"
 #include "content/EffectTemplates.h"
 #include "data/GameData.h"
+#include "engine/Audio.h"
 #include "towers/TowerField.h"
 
 namespace Unit::Enemy {
@@ -30,6 +32,12 @@ protected:
         boss->go().SetPosition({at.x, at.y, 0});
         return boss;
     }
+    static int Heard(std::string_view clip) {
+        int n = 0;
+        for (std::string_view h : engine::Audio::Silent()->History())
+            n += h == clip;
+        return n;
+    }
 };
 
 TEST_F(BossTest, TheHealerHealsEveryLivingEnemyByWholePointsFiveSecondsAfterItsSpawn) {
@@ -51,6 +59,7 @@ TEST_F(BossTest, TheHealerHealsEveryLivingEnemyByWholePointsFiveSecondsAfterItsS
     boss->TakeDamage(1000);
     TickSeconds(4.9);
     EXPECT_FLOAT_EQ(field[0]->currentHealthPoint, 100) << "not before 5 s";
+    engine::Audio::Silent()->ClearHistory();
     field[3]->TakeDamage(1000);  // dying while the boss heals: not healed
     TickSeconds(0.2);
     EXPECT_FALSE(boss->isMoving) << "standing while it casts";
@@ -59,6 +68,7 @@ TEST_F(BossTest, TheHealerHealsEveryLivingEnemyByWholePointsFiveSecondsAfterItsS
         EXPECT_FLOAT_EQ(field[i]->currentHealthPoint, cases[i].healed) << i;
     EXPECT_FLOAT_EQ(boss->currentHealthPoint, 4500) << "itself too";
     EXPECT_TRUE(boss->isMoving) << "walks on after the cast";
+    EXPECT_EQ(Heard("boss_heal"), 1) << "heard with its glow";
 }
 
 TEST_F(BossTest, TheWebThrowerFacesItsVictimByTheDirectionTable) {
@@ -74,6 +84,7 @@ TEST_F(BossTest, TheWebThrowerFacesItsVictimByTheDirectionTable) {
 }
 
 TEST_F(BossTest, TheWebGoesToTheLatestTowerInReachThatIsNotWebbedAndSkipsGoneOnes) {
+    engine::Audio::Silent()->ClearHistory();
     auto* boss = Spawn<Boss2>(22, {0, 0});
     boss->cooldown = 1;
     boss->duration = 0.5f;
@@ -92,6 +103,7 @@ TEST_F(BossTest, TheWebGoesToTheLatestTowerInReachThatIsNotWebbedAndSkipsGoneOne
     EXPECT_EQ(boss->animator->CurrentState(), "attack_up") << "B stands straight above";
     TickSeconds(1.05);
     EXPECT_TRUE(a->isDisable) << "B is webbed: the other one";
+    EXPECT_EQ(Heard("status_web"), 3) << "each web heard where it lands";
     // Only webbed towers left: it throws nothing and walks on.
     TickSeconds(1.05);
     EXPECT_TRUE(boss->CanAttack());

@@ -26,10 +26,6 @@ protected:
         canvas = world().CreateObject("PopupCanvas");
         canvas->AddComponent<engine::ui::Canvas>();
     }
-    void TearDown() override {
-        engine::Time::timeScale = 1;
-        EngineTest::TearDown();
-    }
     engine::GameObject* canvas = nullptr;
 };
 

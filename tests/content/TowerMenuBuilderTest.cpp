@@ -44,11 +44,6 @@ protected:
         RegisterUnitTemplates();
         Data::GameData::ResetInstance();
     }
-    void TearDown() override {
-        engine::Screen::width = 2048;
-        engine::Screen::height = 1152;
-        EngineTest::TearDown();
-    }
 };
 
 // On every screen shape: each button is wider than a fingertip, the buttons shown together (with

@@ -33,11 +33,6 @@ protected:
         RegisterUnitTemplates();
         Data::GameData::ResetInstance();
     }
-    void TearDown() override {
-        engine::Screen::width = 2048;
-        engine::Screen::height = 1152;
-        EngineTest::TearDown();
-    }
 };
 
 // Every build point and main tower point of every map, at every screen shape: opened from the

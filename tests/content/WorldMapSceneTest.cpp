@@ -44,8 +44,6 @@ TEST(WorldMapScene, MissionButtonsWithTheirStarsStayClearOfOneAnother) {
 class WorldMapSceneTest : public testing_support::EngineTest {
 protected:
     void TearDown() override {
-        engine::Screen::width = 2048;
-        engine::Screen::height = 1152;
         Data::UserData::ResetInstance();
         EngineTest::TearDown();
     }

@@ -22,10 +22,9 @@ protected:
         E::TurnOffSound.AddListener([this] { raised.push_back("TurnOffSound"); });
         E::TurnOnMusic.AddListener([this] { raised.push_back("TurnOnMusic"); });
         E::TurnOffMusic.AddListener([this] { raised.push_back("TurnOffMusic"); });
-        Config::onStore = [this] { ++stores; };
+        E::Changed.AddListener([this] { ++stores; });
     }
     void TearDown() override {
-        Config::onStore = nullptr;
         ApplicationEvent::ClearAllListeners();
         Config::ResetInstance();
     }
@@ -63,8 +62,8 @@ TEST_F(ConfigTest, AllConfigChangeFollowsBothSwitchesWithoutStoring) {
     EXPECT_EQ(stores, 0);
 }
 
-TEST_F(ConfigTest, WithoutAStoreHookChangesStayInMemory) {
-    Config::onStore = nullptr;
+TEST_F(ConfigTest, WithNobodyToStoreThemChangesStayInMemory) {
+    ApplicationEvent::ConfigEvent::Changed.Clear();
     Config::Instance().SetMusic(false);
     EXPECT_FALSE(Config::Instance().Music());
 }

@@ -22,7 +22,6 @@ protected:
         UserData::ResetInstance();
         Config::ResetInstance();
         ApplicationEvent::ClearAllListeners();
-        Config::onStore = nullptr;
         auto record = [this](const char* name) { return [this, name] { events.push_back(name); }; };
         ApplicationEvent::ConfigEvent::TurnOnSound.AddListener(record("TurnOnSound"));
         ApplicationEvent::ConfigEvent::TurnOffSound.AddListener(record("TurnOffSound"));
@@ -31,7 +30,6 @@ protected:
     }
     void TearDown() override {
         ApplicationEvent::ClearAllListeners();
-        Config::onStore = nullptr;
         UserData::ResetInstance();
         Config::ResetInstance();
         EngineTest::TearDown();
@@ -121,6 +119,8 @@ TEST_F(UserDataManagerTest, SurvivesSceneLoadsAndALaterCopyRemovesItself) {
     world().LoadScene("Next");
     Tick();
     EXPECT_EQ(UserDataManager::Instance(), first);
+    Config::Instance().SetMusic(false);  // the kept manager still stores the switches
+    EXPECT_EQ(Entry("config"), R"({"isSoundOn":true,"isMusicOn":false})");
 }
 
 }  // namespace

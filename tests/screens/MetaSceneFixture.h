@@ -44,7 +44,6 @@ protected:
         engine::Device::SetUrlOpener(nullptr);
         Data::UserData::ResetInstance();
         Config::ResetInstance();
-        Config::onStore = nullptr;
         ApplicationEvent::ClearAllListeners();
         ScreensTest::TearDown();
     }

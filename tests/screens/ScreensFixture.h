@@ -21,15 +21,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Input::Reset();
-        engine::Screen::width = 2048;
-        engine::Screen::height = 1152;
-        engine::Time::timeScale = 1;
         engine::AnimationController::ClearCache();
         Data::GameData::ResetInstance();
     }
     void TearDown() override {
         engine::Input::Reset();
-        engine::Time::timeScale = 1;
         Data::GameData::ResetInstance();
         EngineTest::TearDown();
     }

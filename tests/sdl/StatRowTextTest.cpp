@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/TowerMenuBuilder.h"
 #include "content/UnitTemplates.h"
@@ -67,6 +68,54 @@ TEST_F(StatRowTextTest, TheLongestValuesFitTheirCells) {
         EXPECT_LE(layout.width, room) << c.value << " in " << c.text->go().Parent()->name;
         EXPECT_GT(layout.width, 0) << "the fonts were found";
     }
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The upgrade card's "now" line under each value: its longest texts fit, and no text or picture
+// of the row overlaps another.
+TEST_F(StatRowTextTest, TheCurrentValuesFitUnderTheNewOnesWithoutOverlap) {
+    Unit::Tower::TowerOption* menu = content::BuildTowerMenu();
+    Unit::Tower::ActionDescription* board = menu->actDes.Get();
+    ASSERT_NE(board, nullptr);
+    board->Show();
+    engine::sdl::TextRenderer fonts(renderer);
+    struct Cell {
+        engine::ui::Text* value;
+        engine::ui::Text* current;
+        const char* longest;
+    };
+    const Cell cells[] = {
+        {board->damage.Get(), board->currentDamage.Get(), "1000"},
+        {board->range.Get(), board->currentRange.Get(), "medium"},
+        {board->speed.Get(), board->currentSpeed.Get(), "0.75"},
+        {board->duration.Get(), board->currentDuration.Get(), "0.75s"},
+    };
+    std::vector<engine::Rect> pieces;
+    auto rectOf = [](const engine::GameObject& o) {
+        return o.GetComponent<engine::ui::RectTransform>()->GetScreenRect();
+    };
+    for (const Cell& c : cells) {
+        ASSERT_NE(c.value, nullptr);
+        ASSERT_NE(c.current, nullptr);
+        c.value->text = c.longest;
+        c.current->text = std::string("now ") + c.longest;
+        for (const engine::ui::Text* t : {c.value, c.current}) {
+            const float room = t->go().GetComponent<engine::ui::RectTransform>()->RectSize().x;
+            const auto layout =
+                fonts.LayOut(*t, static_cast<int>(t->fontSize), 10000, engine::Color::White());
+            EXPECT_LE(layout.width, room) << t->text << " in " << t->go().Parent()->name;
+            EXPECT_GT(layout.width, 0) << "the fonts were found";
+        }
+        pieces.push_back(rectOf(c.value->go()));
+        pieces.push_back(rectOf(c.current->go()));
+        pieces.push_back(rectOf(*c.value->go().Parent()->Find("icon")));
+    }
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            EXPECT_FALSE(Overlap(pieces[i], pieces[j])) << "pieces " << i << " and " << j;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/Config.h"
 #include "progress/UserData.h"
@@ -47,8 +46,6 @@ ScriptedGame::~ScriptedGame() {
     game_.reset();
     engine::World::Reset();
     engine::Templates::ForgetBuilt();
-    engine::Time::timeScale = 1;
-    engine::Time::speed = 1;
     ForgetProcessState();  // what this game won or bought stays with it
 }
 

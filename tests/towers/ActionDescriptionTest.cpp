@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Text.h"
 #include "towers/LiquidTower.h"
 #include "towers/MenuFixture.h"
@@ -56,6 +60,48 @@ TEST_F(ActionDescriptionTest, ATowersCardShowsItsNameDescriptionAndStats) {
     EXPECT_EQ(board.range->text, "long");
     EXPECT_EQ(board.speed->text, "2.5");
     EXPECT_EQ(board.duration->text, "4");
+}
+
+// An upgrade card keeps the target's values and adds the standing tower's under the ones the
+// upgrade changes; every other card, a title or a mode's stats show none.
+TEST_F(ActionDescriptionTest, AnUpgradeCardAddsTheStandingTowersValuesWhereTheyChange) {
+    T::BaseTower* standing = Template(0, 0, 0);
+    T::BaseTower* target = Template(0, 1, 0);
+    standing->damage = 12;
+    standing->rangeRadius = 3;
+    standing->reloadTime = 1.5f;
+    target->damage = 18;
+    target->rangeRadius = 3;
+    target->reloadTime = 1.25f;
+    T::ActionDescription& board = Board();
+    auto current = [&] {
+        return std::vector<std::string>{board.currentDamage->text, board.currentRange->text,
+                                        board.currentSpeed->text, board.currentDuration->text};
+    };
+    const std::vector<std::string> none{"", "", "", ""};
+
+    board.ShowTower(target);
+    board.ShowCurrent(standing);
+    EXPECT_EQ(board.damage->text, "18");
+    EXPECT_EQ(board.speed->text, "1.25");
+    EXPECT_EQ(current(), (std::vector<std::string>{"now 12", "", "now 1.5", ""}));
+
+    struct After {
+        const char* what;
+        std::function<void()> show;
+    };
+    const After afters[] = {
+        {"a build card", [&] { board.ShowTower(target); }},
+        {"a title", [&] { board.ShowTitle("Not enough gold!"); }},
+        {"a mode's stats", [&] { board.ChangeStat(1, 2, 3, 4); }},
+        {"no standing tower", [&] { board.ShowCurrent(nullptr); }},
+    };
+    for (const After& a : afters) {
+        board.ShowTower(target);
+        board.ShowCurrent(standing);
+        a.show();
+        EXPECT_EQ(current(), none) << a.what;
+    }
 }
 
 }  // namespace

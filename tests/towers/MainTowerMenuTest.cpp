@@ -199,6 +199,29 @@ TEST_F(MainTowerMenuTest, AnItemAimedWhileTheFlagWaitsTakesThePressAndTheFlagGoe
     EXPECT_FALSE(bot->flag->go().activeSelf());
 }
 
+// A switch made in the menu is heard as an upgrade, once; the rally button switches nothing.
+TEST_F(MainTowerMenuTest, ASwitchIsHeardOnceAsAnUpgradeAndTheRallyButtonIsNot) {
+    int heard = 0;
+    ApplicationEvent::BattleSound::Upgrade.AddListener([&heard] { ++heard; });
+    struct Case {
+        int k;
+        int button;
+        int sounds;
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{3, 2, 1}, Case{2, 5, 1}, Case{0, 5, 1}, Case{3, 4, 0}}) {
+        Build(c.k);
+        heard = 0;
+        PressMode(c.button);
+        EXPECT_EQ(heard, 0) << c.k << ": the first press only describes";
+        if (menu->IsShown()) PressMode(c.button);
+        EXPECT_EQ(heard, c.sounds) << c.k << " button " << c.button;
+        menu->Close();
+        camera->SetState(CameraController::CAMERA_STATE::FREE);
+        T::TowerSpawner::Instance()->PushTower(point->tower.Get());
+        Tick();
+    }
+}
+
 TEST_F(MainTowerMenuTest, SwitchingTheAlchemyModeKeepsTheRunningReloadAndUsesTheNewOneAfter) {
     auto* alchemy = dynamic_cast<T::AlchemyTower*>(Build(1));
     ASSERT_NE(alchemy, nullptr);

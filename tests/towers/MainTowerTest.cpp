@@ -9,6 +9,7 @@
 #include "effects/Phoenix.h"
 #include "effects/SentinelBot.h"
 #include "effects/SlowBullet.h"
+#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Time.h"
 #include "towers/AlchemyTower.h"
@@ -281,6 +282,73 @@ TEST_F(MainTowerTest, TheSwoopIsAimedThroughTheFirstFiveEnemiesInSight) {
         for (EnemyController* e : foes)
             e->go().SetActive(false);
         Tick();
+    }
+}
+
+TEST_F(MainTowerTest, TheBodyShowsTheBuildTheShotAndTheSkill) {
+    struct Case {
+        int k;
+        const char* firstFrame;  // a target is in range from the start
+    };
+    // The thunder and phoenix towers use their skill at the first frame with a target, and the
+    // shot fired in that frame does not cut it short; the others start their shot.
+    for (const Case c : {Case{2, "skill"}, Case{0, "skill"}, Case{1, "attack"}, Case{3, "attack"}}) {
+        EnemyController* enemy = Enemy({1.5f, 0});
+        auto* tower = dynamic_cast<MainTower*>(Towers().GetTower(c.k, 5, 1));
+        tower->rangeRadius = 3;
+        tower->reloadTime = 60;
+        if (auto* t = dynamic_cast<ThunderTower*>(tower)) t->skillCooldown = 30;
+        if (auto* r = dynamic_cast<RaTower*>(tower)) r->skillCooldown = 30;
+        if (auto* a = dynamic_cast<AlchemyTower*>(tower)) a->reload_time = {60, 60};
+        engine::Animator* body = tower->myAnimator.Get();
+        ASSERT_TRUE(body && body->HasController()) << c.k;
+        MakeLive(*tower);
+        EXPECT_EQ(body->CurrentState(), "init") << c.k << ": a finished build";
+        Tick();
+        EXPECT_EQ(body->CurrentState(), c.firstFrame) << c.k;
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), c.firstFrame) << c.k << ": a shot meanwhile";
+        TickSeconds(1);
+        EXPECT_EQ(body->CurrentState(), "idle") << c.k;
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), "attack") << c.k << ": a later shot";
+        Towers().PushTower(tower);
+        enemy->go().SetActive(false);
+        Tick();
+    }
+}
+
+TEST_F(MainTowerTest, TheBodyShowsTheModeInForce) {
+    struct Case {
+        int k, mode;
+        const char* idle;
+        const char* attack;
+    };
+    // The alchemy still's brew and the bot waiting in the autobot's chute.
+    for (const Case c :
+         {Case{1, 1, "idle_frozen", "attack_frozen"}, Case{3, 1, "idle_octo", "attack_octo"},
+          Case{3, 2, "idle_trap", "attack_trap"}, Case{3, 3, "idle_sentinel", "attack_sentinel"}}) {
+        auto* tower = Main<MainTower>(c.k);
+        engine::Animator* body = tower->myAnimator.Get();
+        TickSeconds(1);
+        EXPECT_EQ(body->CurrentState(), "idle") << c.k;
+        tower->OnMakeAction(c.mode);
+        EXPECT_EQ(body->CurrentState(), c.idle);
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), c.attack);
+        // Back to mode 0 in the middle of a shot: that shot keeps its look and its release.
+        tower->OnMakeAction(0);
+        EXPECT_EQ(body->CurrentState(), c.attack);
+        TickSeconds(0.5);
+        EXPECT_EQ(body->CurrentState(), c.idle);
+        tower->Attack();
+        EXPECT_EQ(body->CurrentState(), "attack") << c.idle << ": the next shot is mode 0's";
+        tower->OnMakeAction(c.mode);
+        MakeLive(*tower);  // a new build starts in mode 0
+        EXPECT_EQ(body->CurrentState(), "init");
+        TickSeconds(1);
+        EXPECT_EQ(body->CurrentState(), "idle");
+        Towers().PushTower(tower);
     }
 }
 

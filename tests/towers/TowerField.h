@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::Time::timeScale = 1;
         engine::AnimationController::ClearCache();
         Data::GameData::ResetInstance();
     }

@@ -215,8 +215,12 @@ TEST_F(TowerOptionTest, TheBoardSaysWhatASaleAndAnUpgradeWouldDo) {
     EXPECT_EQ(BoardTitle(),
               "Sell <color=green><b>Archer Post</b></color> for <color=yellow><b>35</b></color> gold");
     EXPECT_EQ(menu->actDes->BodyText(), "");
+    t->damage = 7;
+    Template(0, 1, 0)->damage = 11;
     Press(Action::UPGRADE);
     EXPECT_EQ(BoardTitle(), "Upgrade to <color=green><b>Archer Lodge</b></color>");
+    EXPECT_EQ(menu->actDes->damage->text, "11");
+    EXPECT_EQ(menu->actDes->currentDamage->text, "now 7") << "the standing tower's value beside it";
     EXPECT_FALSE(B(Action::SELL)->isConfirm);
 }
 

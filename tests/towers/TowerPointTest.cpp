@@ -127,11 +127,16 @@ TEST_F(TowerPointTest, TheOldTowerFightsOnUntilTheUpgradeCompletes) {
     ASSERT_NE(old, nullptr);
     Template(0, 1, 0)->cost = 150;
     const int before = Gold();
+    int knocks = 0, upgrades = 0;
+    ApplicationEvent::TowerPointSound::StartBuild.AddListener([&] { ++knocks; });
+    ApplicationEvent::BattleSound::Upgrade.AddListener([&] { ++upgrades; });
 
     TapPoint(point);
     Press(Action::UPGRADE);
     Press(Action::UPGRADE);
     EXPECT_EQ(Gold(), before - 150);
+    EXPECT_EQ(knocks, 1) << "the start is heard once, as a build's start";
+    EXPECT_EQ(upgrades, 0);
     TickSeconds(kTimeBuild * 0.9);
     EXPECT_EQ(point->tower.Get(), old);
     EXPECT_TRUE(old->canAttack);

@@ -108,25 +108,33 @@ def flames(phase):
 
 
 def web(phase):
-    """Web: a sticky web thrown over a tower, with a few drops catching the light."""
+    """Web: a sticky web thrown over a tower, with a few drops catching the light.
+
+    Drawn on the towers' own canvas and pivot, so it covers the tower's body rather than its feet.
+    """
     p = pen(200, 220)
-    cx, cy = 100, 110
+    p.pivot = (0.5, 0.909)
+    cx, cy = 100, 112
+    rx, ry = 84, 98
     col = '#f4f0ff'
+    # a thin film over the tower: it reads as held under the strands
+    p.ellipse(cx, cy, rx * 0.92, ry * 0.92, col, shade=None, stroke=None, opacity=0.16)
     for i in range(8):
         a = i / 8.0 * 2 * math.pi + 0.2
-        p.line([(cx, cy), (cx + 96 * math.cos(a), cy + 100 * math.sin(a))], '#6a6480', 3.4, opacity=0.6)
-        p.line([(cx, cy), (cx + 96 * math.cos(a), cy + 100 * math.sin(a))], col, 1.8, opacity=0.95)
-    for r in (22, 44, 66, 88):
+        end = (cx + rx * math.cos(a), cy + ry * math.sin(a))
+        p.line([(cx, cy), end], '#6a6480', 3.4, opacity=0.6)
+        p.line([(cx, cy), end], col, 1.8, opacity=0.95)
+    for k in (0.24, 0.48, 0.72, 0.95):
         pts = []
         for i in range(9):
             a = i / 8.0 * 2 * math.pi + 0.2
             sag = 0.86 if i % 2 else 1.0
-            pts.append((cx + r * sag * math.cos(a), cy + r * 1.04 * sag * math.sin(a)))
+            pts.append((cx + rx * k * sag * math.cos(a), cy + ry * k * sag * math.sin(a)))
         p.line(pts, '#6a6480', 3.0, opacity=0.55)
         p.line(pts, col, 1.5, opacity=0.95)
     for i in range(5):
         a = i * 1.3 + phase * 2
-        sparkle(p, cx + 60 * math.cos(a), cy + 60 * math.sin(a), 4, '#ffffff', 0.9)
+        sparkle(p, cx + 0.64 * rx * math.cos(a), cy + 0.64 * ry * math.sin(a), 4, '#ffffff', 0.9)
     return p.svg()
 
 

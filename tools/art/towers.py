@@ -59,7 +59,7 @@ def frame_name(base, state, i):
 
 def controller(states, triggers, name_of):
     out = []
-    for name, poses, length, loop, nxt, events in states:
+    for name, poses, length, loop, nxt, events, *own in states:
         s = {'name': name, 'frames': [name_of(name, i) for i in range(len(poses))], 'length': length}
         if loop:
             s['loop'] = True
@@ -68,6 +68,8 @@ def controller(states, triggers, name_of):
         if events:
             s['events'] = [{'time': length, 'call': call} if f == 'end' else {'frame': f, 'call': call}
                            for f, call in events]
+        if own:
+            s['triggers'] = own[0]
         out.append(s)
     data = {'default': states[0][0], 'states': out}
     if triggers:

@@ -107,8 +107,24 @@ MissionResult PlayMission(int mission, const BuildOrder& order, uint64_t seed) {
 
 namespace {
 
+// The comparison rows (a main tower bought first, items left out) measure one thing each and
+// are not counted among the mixed orders.
+bool IsComparison(const std::string& name) {
+    auto ends = [&](std::string_view tail) {
+        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return ends(" first") || ends(", no main tower") || ends(", no items") || ends(", meteors only") ||
+           ends(", freeze only");
+}
 bool IsMixed(const std::string& name) {
-    return name.rfind("mixed", 0) == 0 || name.rfind("burst", 0) == 0;
+    return (name.rfind("mixed", 0) == 0 || name.rfind("burst", 0) == 0) && !IsComparison(name);
+}
+
+// Score of a run for comparisons: any win beats any defeat, then stars, then health; a defeat
+// counts by its wave and the health it began with.
+int Score(const MissionResult& r) {
+    if (r.won) return 10000 + 100 * r.stars + r.health;
+    return 100 * r.lostAtWave + (r.healthAtWave.empty() ? 0 : r.healthAtWave.back());
 }
 bool IsArchers(const std::string& name) {
     return name.rfind("archers", 0) == 0;
@@ -152,6 +168,39 @@ void Summary(std::ostream& page, const MissionRows& m) {
          << (best < -1 ? "—" : h(best)) << " | " << (worst > 999 ? "—" : h(worst)) << " | " << threeStars
          << " | " << archersWon << " / " << archersRuns << " | " << Minutes(runs ? seconds / runs : 0)
          << " |\n";
+}
+
+// One line of the worth table: for each comparison row, the health it kept against the plain plan
+// over the seeds ("lost" for a defeat) and how many seeds it did better.
+void Worth(std::ostream& page, const MissionRows& m) {
+    const Row* plain = nullptr;
+    for (const Row& row : m.rows)
+        if (row.order == BuildOrders::MixedWideNoMainTower().name) plain = &row;
+    if (!plain) return;
+    auto health = [](const MissionResult& r) {
+        return r.won ? std::to_string(r.health) : std::string("lost");
+    };
+    page << "| " << m.mission << " | " << Join(plain->runs, health);
+    for (const Row& row : m.rows) {
+        if (!IsComparison(row.order) || &row == plain) continue;
+        int better = 0;
+        for (size_t i = 0; i < row.runs.size() && i < plain->runs.size(); ++i)
+            better += Score(row.runs[i]) > Score(plain->runs[i]);
+        const bool open = std::any_of(row.runs.begin(), row.runs.end(), [](const MissionResult& r) {
+            int spentMain = 0;
+            for (size_t k = 4; k < 8; ++k)
+                spentMain += r.spent[k];
+            return spentMain > 0 || r.itemsUsed > 0;
+        });
+        const bool mainRow =
+            row.order.size() > 6 && row.order.compare(row.order.size() - 6, 6, " first") == 0;
+        if (mainRow && !open) {
+            page << " | —";
+            continue;
+        }
+        page << " | " << Join(row.runs, health) << " (" << better << ")";
+    }
+    page << " |\n";
 }
 
 }  // namespace
@@ -200,8 +249,9 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
         << ". `docs/content.md` §7 says what these numbers should look like;\n"
         << "`tests/app/BalanceTest.cpp` holds the game to it with one seed each.\n\n"
         << "## Summary\n\n"
-        << "Mixed orders are every order whose name starts with \"mixed\" or \"burst\". Health is what was "
-           "left\n"
+        << "Mixed orders are every order whose name starts with \"mixed\" or \"burst\", except the "
+           "comparison\n"
+        << "rows below (no main tower, a main tower first, items left out). Health is what was left\n"
         << "at the end (\"lost\" for a defeat); the idle player starts the first wave and builds nothing.\n\n"
         << "| mission | idle player loses in wave | mixed orders won | median health | best | worst | 3★ "
            "runs "
@@ -219,6 +269,29 @@ int WriteBalanceReport(const std::string& path, int seeds, std::optional<int> mi
         page << "Damage over all missions, mixed orders: " << Shares(mixed)
              << ". \"unnamed\" is damage whose hit\n"
              << "code does not name its source to the damage ledger.\n\n";
+    }
+
+    if (!all.empty()) {
+        page << "## What each main tower and item is worth\n\n"
+             << "The wide mixed plan without a main tower against the same plan with one bought first out "
+                "of the\n"
+             << "starting gold (so that gold is not spent on regular towers), and against the plan "
+                "without one\n"
+             << "item or both. Health left per seed; in brackets, the seeds that did better than the plain "
+                "plan\n"
+             << "(a win beats a defeat, then stars, then health). \"—\": no main point open.\n\n"
+             << "| mission | no main tower";
+        const std::string plainName = BuildOrders::MixedWideNoMainTower().name;
+        for (const Row& row : all.front().rows)
+            if (IsComparison(row.order) && row.order != plainName)
+                page << " | " << row.order.substr(row.order.rfind(", ") + 2);
+        page << " |\n|---|---";
+        for (const Row& row : all.front().rows)
+            if (IsComparison(row.order) && row.order != plainName) page << "|---";
+        page << "|\n";
+        for (const MissionRows& m : all)
+            Worth(page, m);
+        page << "\n";
     }
 
     page << "## Each mission\n\n"

@@ -18,7 +18,9 @@ BuildOrder Mixed(std::string name, BuildOrder::Shape shape, std::vector<int> kin
     o.kinds = std::move(kinds);
     o.forks = forks;
     o.mainTower = mainTower;
-    o.mainTowerAfter = 10;
+    // A wide plan takes its main tower early, out of the starting gold: saving for it once every
+    // point is built leaves all of them at level 0 for waves on end.
+    o.mainTowerAfter = shape == BuildOrder::Shape::Wide ? 4 : 10;
     return o;
 }
 
@@ -71,6 +73,23 @@ BuildOrder MixedWideNoMainTower() {
     return Mixed("mixed, wide, no main tower", BuildOrder::Shape::Wide, kMixedKinds, {1, 0, 0, 0}, -1);
 }
 
+BuildOrder MainTowerFirst(int mainTower) {
+    static const char* const kNames[4] = {"phoenix", "alchemy", "thunder", "autobot"};
+    BuildOrder o = MixedWideNoMainTower();
+    if (mainTower < 0 || mainTower > 3) return o;
+    o.name = std::string("mixed, wide, ") + kNames[mainTower] + " first";
+    o.mainTower = mainTower;
+    o.mainTowerAfter = 0;
+    return o;
+}
+
+BuildOrder WithItems(BuildOrder o, bool meteors, bool freeze) {
+    o.items = meteors || freeze;
+    o.itemKinds = {meteors, freeze};
+    o.name += !o.items ? ", no items" : meteors && freeze ? "" : meteors ? ", meteors only" : ", freeze only";
+    return o;
+}
+
 std::vector<BuildOrder> Report() {
     using S = BuildOrder::Shape;
     std::vector<BuildOrder> all{ArchersWide(), ArchersFewEarly()};
@@ -79,7 +98,15 @@ std::vector<BuildOrder> Report() {
     all.push_back(Mixed("burst, wide, frost and beams", S::Wide, kBurstKinds, {0, 1, 1, 1}, 3));
     all.push_back(
         Mixed("burst, interleaved, volleys and chains", S::Interleaved, kBurstKinds, {1, 0, 0, 0}, 0));
-    all.push_back(MixedWideNoMainTower());
+    // The same wide plan with each main tower bought first, or none: what a main tower is worth.
+    const BuildOrder none = MixedWideNoMainTower();
+    for (int t = 0; t < 4; ++t)
+        all.push_back(MainTowerFirst(t));
+    all.push_back(none);
+    // And what each item is worth: the plan without one of them, or without both.
+    all.push_back(WithItems(none, false, true));
+    all.push_back(WithItems(none, true, false));
+    all.push_back(WithItems(none, false, false));
     return all;
 }
 

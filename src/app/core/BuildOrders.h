@@ -21,6 +21,11 @@ BuildOrder ArchersFewEarly();
 std::vector<BuildOrder> Mixed();
 // The wide mixed plan with no main tower: against ArchersWide() only the kinds differ.
 BuildOrder MixedWideNoMainTower();
+// MixedWideNoMainTower() with a main tower (0 phoenix, 1 alchemy, 2 thunder, 3 autobot) bought
+// first, out of the starting gold the plain plan spends on regular towers.
+BuildOrder MainTowerFirst(int mainTower);
+// The order using only the items named (both: the order itself; neither: no items).
+BuildOrder WithItems(BuildOrder o, bool meteors, bool freeze);
 // Every order of the report: the archer orders, then more mixed ones with other forks, kinds and
 // main towers.
 std::vector<BuildOrder> Report();

@@ -12,7 +12,6 @@
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/Config.h"
 #include "progress/UserData.h"
@@ -60,7 +59,6 @@ HeadlessSession::~HeadlessSession() {
     game_.reset();
     engine::World::Reset();
     engine::Templates::ForgetBuilt();
-    engine::Time::timeScale = 1;
     ForgetProcessState();
     if (dataDir_.empty()) return;
     engine::PreferenceStore::ResetForTests();

@@ -26,6 +26,7 @@ constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
 // Enemies this close to a gate are about to cost health; this much health there is a threat alone.
 constexpr double kThreatDistance = 3.5;
 constexpr double kThreatHealth = 400;
+constexpr double kPackReach = 1.2;  // about what a meteor or the freeze covers
 constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
 
 std::string Fmt(double v) {
@@ -298,17 +299,10 @@ bool ReferencePlayer::TryStep(const std::array<int, 2>& step) {
         const Point& p = mainPoints_.front();
         if (TowerOn(view_, p.name)) return true;
         if (!BuildAt(p.name, order_.mainTower + 1, true, 4 + order_.mainTower, cost, locked)) return locked;
-        if (order_.mainTowerMode >= 0) {
-            // The mode is picked once the tower stands: tap it again, press the mode twice.
-            Act("wait 2.6\n");
-            if (Show(p.name)) {
-                Act("tap-name " + p.name + "\nwait 0.25\n");
-                const std::string mode = "mainTowerFunction" + std::to_string(order_.mainTowerMode);
-                if (Button(view_, mode))
-                    Act("tap-name " + mode + "\nticks 1\ntap-name " + mode + "\nticks 2\n");
-                CloseMenu();
-            }
-        }
+        mainBuilt_ = true;
+        modeWave_ = -2;
+        Act("wait 2.6\n");  // the tower rises before its menu has modes
+        MaybeChangeMode();
         return true;
     }
     const size_t slot = static_cast<size_t>(step[0]);
@@ -355,6 +349,86 @@ void ReferencePlayer::MaybeCallEarly() {
     healthAtWaveStart_ = Val(At(view_, "mission"), "health", 0);
 }
 
+int ReferencePlayer::WantedMode(int mainTower) const {
+    if (order_.mainTowerMode >= 0) return order_.mainTowerMode;
+    // What the player sees coming: the field and the preview beside the start button.
+    bool boss = false;
+    int coming = 0;
+    for (const Json& e : At(view_, "enemies"))
+        if (const int id = Val(e, "id", -1); id == kFirstBossId || id == kFirstBossId + 1) boss = true;
+    if (const Json& next = At(At(view_, "battle"), "nextWave"); next.is_array()) {
+        for (const Json& k : next) {
+            const int id = Val(k, "id", -1);
+            if (id == kFirstBossId || id == kFirstBossId + 1) boss = true;
+            coming += Val(k, "count", 0);
+        }
+    }
+    switch (mainTower) {
+        case 1:  // alchemy: the venom hurts and slows; frost holds a boss still for the others
+            return boss ? 1 : 0;
+        case 3:  // autobot: sentinels hunt a boss down, octobots gather a crowd, mines the rest
+            return boss ? 3 : coming >= 12 ? 1 : 0;
+        default:
+            return -1;  // phoenix and thunder: the skill goes off by itself
+    }
+}
+
+void ReferencePlayer::MaybeChangeMode() {
+    if (!mainBuilt_ || mainPoints_.empty()) return;
+    const int wave = Val(At(view_, "mission"), "wave", -1);
+    if (wave == modeWave_) return;
+    const Point& p = mainPoints_.front();
+    const Json* t = TowerOn(view_, p.name);
+    if (!t || !Val(*t, "live", false)) return;  // still rising
+    modeWave_ = wave;
+    const int want = WantedMode(order_.mainTower);
+    if (want < 0) return;
+    if (Val(*t, "mode", -1) != want) {
+        CloseMenu();
+        if (!Show(p.name)) return;
+        Act("tap-name " + p.name + "\nwait 0.25\n");
+        const std::string mode = "mainTowerFunction" + std::to_string(want);
+        if (Button(view_, mode)) Act("tap-name " + mode + "\nticks 1\ntap-name " + mode + "\nticks 2\n");
+        CloseMenu();
+    }
+    if (want == 3 && !flagPlanted_) flagPlanted_ = PlantFlag(p);
+}
+
+bool ReferencePlayer::PlantFlag(const Point& tower) {
+    // The sentinels wait on the road where the tower's reach ends towards the keep: the last
+    // stretch of any line within reach, so what slips past the others meets them.
+    const Data::GameData& g = Data::GameData::Instance();
+    const double reach = 2.6;
+    float bx = 0, by = 0;
+    double bestLeft = 1e9;
+    for (int i = 0; i < g.NumberOfLine; ++i) {
+        auto line = g.GetLinePoint(i);
+        if (!line || line->size() < 2) continue;
+        double left = 0;  // road still to walk from this node to the gate
+        for (size_t k = line->size() - 1; k-- > 0;) {
+            const engine::Vec3 a = (*line)[k], b = (*line)[k + 1];
+            left += std::hypot(b.x - a.x, b.y - a.y);
+            if (std::hypot(a.x - tower.x, a.y - tower.y) <= reach && left < bestLeft) {
+                bestLeft = left;
+                bx = a.x;
+                by = a.y;
+            }
+        }
+    }
+    if (bestLeft > 1e8) return false;
+    CloseMenu();
+    if (!Show(tower.name)) return false;
+    Act("tap-name " + tower.name + "\nwait 0.25\n");
+    if (!Button(view_, "mainTowerFunction4")) {
+        CloseMenu();
+        return false;
+    }
+    Act("tap-name mainTowerFunction4\nticks 2\n");
+    if (!ShowPoint(bx, by, kEdgeMargin)) return false;
+    Act("tap-world " + fmt::format("{:.2f} {:.2f}", bx, by) + "\nticks 2\n");
+    return true;
+}
+
 bool ReferencePlayer::PopupOpen(const std::string& name) const {
     const Json& popups = At(view_, "popups");
     if (!popups.is_array()) return false;
@@ -367,8 +441,11 @@ void ReferencePlayer::MaybeUseItem() {
     // A threat: several enemies closing on a gate, or one with a lot of health left there.
     const Json& enemies = At(view_, "enemies");
     if (!enemies.is_array() || gates_.empty()) return;
-    int near = 0;
-    double sumX = 0, sumY = 0, health = 0;
+    // The enemies near a gate; the item goes where they stand thickest, not at their average,
+    // which may lie off the road between two approaches.
+    std::array<std::array<double, 2>, 64> pack{};
+    size_t near = 0;
+    double health = 0;
     for (const Json& e : enemies) {
         if (Val(e, "state", "") == "Die" || Val(e, "health", 0.0) <= 0) continue;
         const double x = Val(e, "x", 0.0), y = Val(e, "y", 0.0);
@@ -376,10 +453,19 @@ void ReferencePlayer::MaybeUseItem() {
         for (const auto& g : gates_)
             closest = std::min(closest, std::hypot(x - g[0], y - g[1]));
         if (closest > kThreatDistance) continue;
-        ++near;
-        sumX += x;
-        sumY += y;
+        if (near < pack.size()) pack[near++] = {x, y};
         health += Val(e, "health", 0.0);
+    }
+    size_t densest = 0;
+    int mostNeighbours = -1;
+    for (size_t a = 0; a < near; ++a) {
+        int n = 0;
+        for (size_t b = 0; b < near; ++b)
+            n += std::hypot(pack[a][0] - pack[b][0], pack[a][1] - pack[b][1]) <= kPackReach;
+        if (n > mostNeighbours) {
+            mostNeighbours = n;
+            densest = a;
+        }
     }
     if (near == 0 || (near < 3 && health < kThreatHealth)) return;
     const int wave = Val(At(view_, "mission"), "wave", -1);
@@ -388,9 +474,9 @@ void ReferencePlayer::MaybeUseItem() {
     // or already used this wave.
     for (int item : {1, 0}) {
         const size_t i = static_cast<size_t>(item);
-        if (itemUnusable_[i] || itemWave_[i] == wave) continue;
+        if (!order_.itemKinds[i] || itemUnusable_[i] || itemWave_[i] == wave) continue;
         if (Count(stocks, i) <= 0) continue;
-        const float x = static_cast<float>(sumX / near), y = static_cast<float>(sumY / near);
+        const float x = static_cast<float>(pack[densest][0]), y = static_cast<float>(pack[densest][1]);
         CloseMenu();
         if (!ShowPoint(x, y, kEdgeMargin)) return;
         const engine::Camera* cam = engine::Camera::main();
@@ -428,6 +514,9 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
     plan_ = order_.idle ? decltype(plan_){} : Plan(order_, static_cast<int>(points_.size()));
     next_ = 0;
     mainPending_ = false;
+    mainBuilt_ = false;
+    flagPlanted_ = false;
+    modeWave_ = -2;
     itemWave_ = {-2, -2};
     seenKinds_ = 0;
     itemUnusable_ = {false, false};
@@ -477,6 +566,7 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
             result_.healthAtWave.push_back(Val(At(view_, "mission"), "health", 0));
             healthAtWaveStart_ = Val(At(view_, "mission"), "health", 0);
         }
+        MaybeChangeMode();
         MaybeCallEarly();
         if (order_.items) MaybeUseItem();
     }

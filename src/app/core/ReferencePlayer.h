@@ -19,16 +19,17 @@ struct BuildOrder {
     };
     std::string name;
     Shape shape = Shape::Wide;
-    std::vector<int> kinds{0};             // the kind of the i-th point used, repeating
-    std::array<int, 4> forks{1, 0, 0, 0};  // branch taken at each kind's fork
-    int points = 99;                       // how many build points it uses at most
-    int topLevel = 4;                      // the highest level it upgrades to
-    int mainTower = -1;                    // the main tower it builds (-1: none) …
-    int mainTowerAfter = 4;                // … once this many steps of the plan are done
-    int mainTowerMode = -1;                // the mode button it picks on it (-1: keeps the first)
-    bool earlyCalls = true;                // calls the next wave early when the field is clear
-    bool items = true;                     // drops items when a wave threatens the keep
-    bool idle = false;                     // builds nothing: starts the first wave and watches
+    std::vector<int> kinds{0};                  // the kind of the i-th point used, repeating
+    std::array<int, 4> forks{1, 0, 0, 0};       // branch taken at each kind's fork
+    int points = 99;                            // how many build points it uses at most
+    int topLevel = 4;                           // the highest level it upgrades to
+    int mainTower = -1;                         // the main tower it builds (-1: none) …
+    int mainTowerAfter = 4;                     // … once this many steps of the plan are done
+    int mainTowerMode = -1;                     // the mode it keeps on it (-1: picked by the situation)
+    bool earlyCalls = true;                     // calls the next wave early when the field is clear
+    bool items = true;                          // drops items when a wave threatens the keep …
+    std::array<bool, 2> itemKinds{true, true};  // … of these kinds: meteor shower, freeze
+    bool idle = false;                          // builds nothing: starts the first wave and watches
 };
 
 // What one mission came to.
@@ -90,6 +91,10 @@ private:
                  bool& locked);
     bool UpgradeAt(size_t slot, int level);
     void MaybeCallEarly();
+    // The main tower's mode for what is on the field and coming; the rally flag with it.
+    int WantedMode(int mainTower) const;
+    void MaybeChangeMode();
+    bool PlantFlag(const Point& tower);
     void MaybeUseItem();
     bool PopupOpen(const std::string& name) const;
 
@@ -103,7 +108,10 @@ private:
     std::vector<std::array<int, 2>> plan_;
     std::map<int, int> prices_;  // what the menu showed, by kind and step
     size_t next_ = 0;
-    bool mainPending_ = false;                  // the main tower's turn has come
+    bool mainPending_ = false;  // the main tower's turn has come
+    bool mainBuilt_ = false;
+    bool flagPlanted_ = false;
+    int modeWave_ = -2;                         // the wave the mode was last thought over in
     std::vector<std::array<double, 2>> gates_;  // where each line reaches the keep
     std::array<int, 2> itemWave_{};             // the wave each item was last dropped in
     std::array<bool, 2> itemUnusable_{};

@@ -16,11 +16,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Input::Reset();
-        SetScreen(2048, 1152);
     }
     void TearDown() override {
         Input::Reset();
-        SetScreen(2048, 1152);
         EngineTest::TearDown();
     }
     static void SetScreen(int w, int h) {

@@ -28,7 +28,6 @@ protected:
     }
     void TearDown() override {
         Config::ResetInstance();
-        Config::onStore = nullptr;
         ApplicationEvent::ClearAllListeners();
         ScreensTest::TearDown();
     }
