@@ -24,11 +24,14 @@
 #include "content/TowerTemplates.h"
 #include "content/UnitParameterWiring.h"
 #include "content/UnitTemplates.h"
+#include "content/WarmUpSizes.h"
 #include "data/CSVReader.h"
 #include "data/GameData.h"
 #include "data/UnitParameterManager.h"
 #include "effects/BaseBullet.h"
 #include "effects/BulletSpawner.h"
+#include "effects/ExplosionSpawner.h"
+#include "effects/StatusSpawner.h"
 #include "engine/Collider2D.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -142,6 +145,8 @@ public:
         content::RegisterBulletTemplates();
         content::RegisterEffectTemplates();
         content::SetCollisionLayers();
+        // Every application event made now, as the game's sound players make them by listening.
+        ApplicationEvent::ClearAllListeners();
 
         auto* params = engine::World::Get()
                            .CreateObject("UnitParameterManager")
@@ -175,7 +180,7 @@ public:
         }
         if (mains != Mains::kNone) PlaceMainTowers(*params, mains == Mains::kThunder);
         wave_ = LargestWave();
-        WarmArrows();
+        WarmPools();
     }
     ~Battle() {
         engine::World::Reset();
@@ -204,29 +209,22 @@ public:
         engine::World::Get().Tick();
     }
 
-    // A volley rate's worth of arrows in the pool, as a long battle leaves it: ten towers loose
-    // about 40 arrows a second and each is out for up to 2.5 s (flight, stuck, rest). They are
-    // all shot once, at a harmless target off the field, so that their flights' bookkeeping
-    // (motion paths, delayed calls, rests) has grown too.
-    static void WarmArrows() {
-        constexpr int kPerKind = 150;
-        Unit::Enemy::EnemySpawner* enemies = Unit::Enemy::EnemySpawner::Instance();
-        EnemyController* dummy = enemies->GetEnemy(0);
-        dummy->go().SetPosition({60, 60, 6});
-        Unit::Bullet::BulletSpawner* pool = Unit::Bullet::BulletSpawner::Instance();
-        for (int id : {content::BulletId::kArrow, content::BulletId::kFrostArrow}) {
-            for (int i = 0; i < kPerKind; ++i) {
-                Unit::Bullet::BaseBullet* arrow = pool->GetBullet(id);
-                arrow->go().SetPosition({58, 58 + 0.01f * static_cast<float>(i), 6});
-                arrow->target = dummy;
-                arrow->Init();
-            }
-        }
-        for (int i = 0; i < 3 * 60; ++i)
+    // The pools as the battle scene's warm-up leaves them: sized for the fullest field the maps
+    // and missions have, then a couple of seconds for the returned pieces to rest.
+    static void WarmPools() {
+        auto* bullets = Unit::Bullet::BulletSpawner::Instance();
+        auto* explosions = Unit::Explosion::ExplosionSpawner::Instance();
+        auto* statuses = Unit::Status::StatusSpawner::Instance();
+        content::AddBulletWarmUp(*bullets);
+        content::AddEffectWarmUp(*explosions, *statuses);
+        content::SizeWarmUps(content::FullestField(), *bullets, *explosions, *statuses);
+        bullets->WarmUp();
+        explosions->WarmUp();
+        statuses->WarmUp();
+        for (int i = 0; i < 2 * 60; ++i)
             engine::World::Get().Tick();
-        enemies->PushEnemy(dummy);
         // Room for a whole wave of any kind in the enemy pool's idle lists.
-        for (auto& idle : enemies->poolEnemy)
+        for (auto& idle : Unit::Enemy::EnemySpawner::Instance()->poolEnemy)
             idle.reserve(128);
     }
 

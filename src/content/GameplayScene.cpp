@@ -18,6 +18,7 @@
 #include "content/TowerMenuBuilder.h"
 #include "content/TowerTemplates.h"
 #include "content/UnitTemplates.h"
+#include "content/WarmUpSizes.h"
 #include "data/GameData.h"
 #include "data/ReadMapData.h"
 #include "effects/BulletSpawner.h"
@@ -78,10 +79,12 @@ void BuildWarmUp(Unit::Item::ItemSpawner& items) {
         const Data::TowerInfo t = MainTowerIdentity(i);
         AddTemplate(towers->warmUpTemplates, Constant::PrefabPath::Tower(t.id, t.level, t.branch));
     }
-    AddBulletWarmUp(*w.CreateObject("BulletSpawner")->AddComponent<Unit::Bullet::BulletSpawner>());
+    auto* bullets = w.CreateObject("BulletSpawner")->AddComponent<Unit::Bullet::BulletSpawner>();
+    AddBulletWarmUp(*bullets);
     auto* explosions = w.CreateObject("ExplosionSpawner")->AddComponent<Unit::Explosion::ExplosionSpawner>();
     auto* statuses = w.CreateObject("StatusSpawner")->AddComponent<Unit::Status::StatusSpawner>();
     AddEffectWarmUp(*explosions, *statuses);
+    SizeWarmUps(FullestField(), *bullets, *explosions, *statuses);
     for (int id = 0; id < kItemKinds; ++id)
         AddTemplate(items.warmUpTemplates, Constant::PrefabPath::Item(id));
     auto* prepare = w.CreateObject("PrepareObject")->AddComponent<Gameplay::PrepareObject>();

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "battle/FieldPool.h"
@@ -22,14 +24,16 @@ public:
     static constexpr int kKinds = 20;
     static constexpr float kReturnDelay = 1.0f;  // seconds of game time in transit
 
-    BulletSpawner() : poolBullet(kKinds) {}
+    BulletSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    BulletSpawner(const BulletSpawner& other)
-        : ComponentT(other), poolBullet(kKinds), warmUpTemplates(other.warmUpTemplates) {}
+    BulletSpawner(const BulletSpawner& other);
 
     std::vector<std::vector<engine::Ref<BaseBullet>>> poolBullet;  // idle projectiles by kind
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseBullet>> warmUpTemplates;
+    // How many of each kind the warm-up leaves idle (at least one of each listed template): what
+    // the fullest field keeps out at once, so play never makes one (configuration).
+    std::array<int, kKinds> warmUpCount{};
 
     // The last idle projectile of that kind, activated, or a new one from its template; its fields
     // are those it had when it was last returned. Null, with an error logged, for a negative kind
@@ -46,11 +50,22 @@ public:
     void WarmUp() override;
     void ClearField() override { PushAllBullets(); }
 
-    // Idle projectiles of a kind (tests, the warm-up check).
+    // Idle projectiles of a kind (tests, the warm-up check), and those made ahead.
     size_t IdleCount(int id) const;
+    size_t AheadCount(int id) const;
 
 private:
-    static engine::Routine ListLater(engine::Ref<BulletSpawner> spawner, engine::Ref<BaseBullet> bullet);
+    std::vector<std::string> paths_;  // each kind's template path, made once
+    std::string beyond_;
+    // Made at the warm-up beyond the first of each kind and handed out, in the order made, only
+    // when the idle list is empty: what a new instance would have been, made before play.
+    std::vector<std::vector<engine::Ref<BaseBullet>>> ahead_;  // by kind, the next one last
+    const std::string& PathOf(int id);
+    BaseBullet* Instantiate(int id);
+
+    std::vector<BaseBullet*> made_;
+    static engine::Routine ListLater(engine::Ref<BulletSpawner> spawner, engine::Ref<BaseBullet> bullet,
+                                     bool ahead = false);
 };
 
 }  // namespace Unit::Bullet

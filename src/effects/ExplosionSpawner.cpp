@@ -5,11 +5,31 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "foundation/Constant.h"
 
 namespace Unit::Explosion {
+
+ExplosionSpawner::ExplosionSpawner() : poolExplosion(kKinds), ahead_(kKinds) {
+    for (int id = 0; id < kKinds; ++id)
+        paths_.push_back(Constant::PrefabPath::Explosion(id));
+}
+
+ExplosionSpawner::ExplosionSpawner(const ExplosionSpawner& other)
+    : ComponentT(other),
+      poolExplosion(kKinds),
+      warmUpTemplates(other.warmUpTemplates),
+      warmUpCount(other.warmUpCount),
+      paths_(other.paths_),
+      ahead_(kKinds) {}
+
+const std::string& ExplosionSpawner::PathOf(int id) {
+    if (id < kKinds) return paths_[static_cast<size_t>(id)];
+    beyond_ = Constant::PrefabPath::Explosion(id);  // kinds without a pool are made each time anyway
+    return beyond_;
+}
 
 BaseExplosion* ExplosionSpawner::GetExplosion(int id) {
     if (id < 0) {
@@ -27,17 +47,28 @@ BaseExplosion* ExplosionSpawner::GetExplosion(int id) {
             idle.pop_back();
             explosion->go().SetParent(&go());
         }
-    }
-    if (!explosion) {
-        engine::GameObject* made = engine::InstantiatePath(Constant::PrefabPath::Explosion(id), &go());
-        if (!made) return nullptr;
-        explosion = made->GetComponent<BaseExplosion>();
-        if (!explosion) {
-            engine::Log::Errorf("ExplosionSpawner: template {} has no explosion",
-                                Constant::PrefabPath::Explosion(id));
-            engine::Destroy(made);
-            return nullptr;
+        auto& ahead = ahead_[static_cast<size_t>(id)];
+        while (!explosion && !ahead.empty() && !ahead.back())
+            ahead.pop_back();
+        if (!explosion && !ahead.empty()) {
+            // As a new one comes: active, its return timer running.
+            explosion = ahead.back().Get();
+            ahead.pop_back();
+            explosion->go().SetActive(true);
+            explosion->go().SetParent(&go());
         }
+    }
+    if (!explosion) explosion = Instantiate(id);
+    return explosion;
+}
+
+BaseExplosion* ExplosionSpawner::Instantiate(int id) {
+    engine::GameObject* made = engine::InstantiatePath(PathOf(id), &go());
+    if (!made) return nullptr;
+    auto* explosion = made->GetComponent<BaseExplosion>();
+    if (!explosion) {
+        engine::Log::Errorf("ExplosionSpawner: template {} has no explosion", PathOf(id));
+        engine::Destroy(made);
     }
     return explosion;
 }
@@ -72,6 +103,27 @@ void ExplosionSpawner::WarmUp() {
             if (BaseExplosion* e = GetExplosion(t->id)) PushExplosion(e);
         }
     }
+    // The rest ahead, without moving the game's random stream; their timers die with the others.
+    const engine::Random::State random = engine::Random::Save();
+    for (const engine::Ref<BaseExplosion>& templ : warmUpTemplates) {
+        const BaseExplosion* t = templ.Get();
+        if (!t || t->id < 0 || t->id >= kKinds) continue;
+        auto& ahead = ahead_[static_cast<size_t>(t->id)];
+        const int n = warmUpCount[static_cast<size_t>(t->id)];
+        poolExplosion[static_cast<size_t>(t->id)].reserve(static_cast<size_t>(std::max(n, 1)));
+        ahead.reserve(static_cast<size_t>(std::max(n, 1)));
+        const size_t first = ahead.size();
+        for (int i = 1; i < n; ++i) {
+            BaseExplosion* e = Instantiate(t->id);
+            if (!e) break;
+            ahead.emplace_back(e);
+        }
+        // All in play at once first, as a full field has them, so the world's lists grow now.
+        for (size_t i = first; i < ahead.size(); ++i)
+            ahead[i]->go().SetActive(false);
+        std::reverse(ahead.begin() + static_cast<std::ptrdiff_t>(first), ahead.end());
+    }
+    engine::Random::Restore(random);
     engine::World::Get().scheduler().Kill("explode");
 }
 
@@ -83,6 +135,13 @@ void ExplosionSpawner::PushAllExplosions() {
     for (BaseExplosion* e : scratch_)
         PushExplosion(e);
     scratch_.clear();
+}
+
+size_t ExplosionSpawner::AheadCount(int id) const {
+    if (id < 0 || id >= kKinds) return 0;
+    const auto& ahead = ahead_[static_cast<size_t>(id)];
+    return static_cast<size_t>(
+        std::count_if(ahead.begin(), ahead.end(), [](const auto& e) { return bool(e); }));
 }
 
 size_t ExplosionSpawner::IdleCount(int id) const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "battle/FieldPool.h"
@@ -20,14 +22,16 @@ public:
     CK_CLASS_NAME(ExplosionSpawner);
     static constexpr int kKinds = 10;
 
-    ExplosionSpawner() : poolExplosion(kKinds) {}
+    ExplosionSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    ExplosionSpawner(const ExplosionSpawner& other)
-        : ComponentT(other), poolExplosion(kKinds), warmUpTemplates(other.warmUpTemplates) {}
+    ExplosionSpawner(const ExplosionSpawner& other);
 
     std::vector<std::vector<engine::Ref<BaseExplosion>>> poolExplosion;  // idle explosions by kind
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseExplosion>> warmUpTemplates;
+    // How many of each kind the warm-up leaves idle (at least one of each listed template): what
+    // the fullest field shows at once (configuration).
+    std::array<int, kKinds> warmUpCount{};
 
     // The last idle explosion of that kind, still inactive, or a new one from its template,
     // already active. Null, with an error logged, for a negative kind or one without a template.
@@ -46,11 +50,19 @@ public:
     void WarmUp() override;
     void ClearField() override { PushAllExplosions(); }
 
-    // Idle explosions of a kind (tests, the warm-up check).
+    // Idle explosions of a kind (tests, the warm-up check), and those made ahead.
     size_t IdleCount(int id) const;
+    size_t AheadCount(int id) const;
 
 private:
     std::vector<BaseExplosion*> scratch_;
+    std::vector<std::string> paths_;  // each kind's template path, made once
+    std::string beyond_;
+    // Made at the warm-up beyond the first of each kind and handed out, in the order made, only
+    // when the idle list is empty: what a new instance would have been, made before play.
+    std::vector<std::vector<engine::Ref<BaseExplosion>>> ahead_;  // by kind, the next one last
+    const std::string& PathOf(int id);
+    BaseExplosion* Instantiate(int id);
 };
 
 }  // namespace Unit::Explosion

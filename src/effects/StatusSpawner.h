@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "battle/FieldPool.h"
@@ -21,14 +23,16 @@ public:
     static constexpr int kKinds = 5;
     static constexpr float kReturnDelay = 0.1f;  // seconds of game time in transit
 
-    StatusSpawner() : poolStatus(kKinds) {}
+    StatusSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    StatusSpawner(const StatusSpawner& other)
-        : ComponentT(other), poolStatus(kKinds), warmUpTemplates(other.warmUpTemplates) {}
+    StatusSpawner(const StatusSpawner& other);
 
     std::vector<std::vector<engine::Ref<BaseStatus>>> poolStatus;  // idle statuses by kind
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseStatus>> warmUpTemplates;
+    // How many of each kind the warm-up leaves idle (at least one of each listed template): what
+    // the fullest field carries at once (configuration).
+    std::array<int, kKinds> warmUpCount{};
 
     // The last idle status of that kind, activated, or a new one from its template. Null, with an
     // error logged, for a negative kind or a kind without a template.
@@ -55,11 +59,22 @@ public:
     void WarmUp() override;
     void ClearField() override {}
 
-    // Idle statuses of a kind (tests, the warm-up check).
+    // Idle statuses of a kind (tests, the warm-up check), and those made ahead.
     size_t IdleCount(int id) const;
+    size_t AheadCount(int id) const;
 
 private:
-    static engine::Routine ListLater(engine::Ref<StatusSpawner> spawner, engine::Ref<BaseStatus> status);
+    std::vector<std::string> paths_;  // each kind's template path, made once
+    std::string beyond_;
+    // Made at the warm-up beyond the first of each kind and handed out, in the order made, only
+    // when the idle list is empty: what a new instance would have been, made before play.
+    std::vector<std::vector<engine::Ref<BaseStatus>>> ahead_;  // by kind, the next one last
+    const std::string& PathOf(int id);
+    BaseStatus* Instantiate(int id);
+
+    std::vector<BaseStatus*> made_;
+    static engine::Routine ListLater(engine::Ref<StatusSpawner> spawner, engine::Ref<BaseStatus> status,
+                                     bool ahead = false);
     static engine::Routine PushNextPass(engine::Ref<StatusSpawner> spawner, engine::Ref<BaseStatus> status,
                                         uint32_t use);
 };

@@ -95,6 +95,18 @@ Animator::~Animator() {
     if (registry_) registry_->Remove(this);
 }
 
+namespace {
+// Room for the longest frame name a controller shows, so no frame change allocates in play.
+void RoomForFrames(SpriteRenderer& renderer, const AnimationController& data) {
+    size_t longest = 0;
+    for (int i = 0; i < data.StateCount(); ++i) {
+        for (const std::string& f : data.StateAt(i).frames)
+            longest = std::max(longest, f.size());
+    }
+    renderer.sprite.reserve(longest);
+}
+}  // namespace
+
 bool Animator::Resolve() {
     if (!loadTried_ || loaded_ != controller) {
         loadTried_ = true;
@@ -112,7 +124,10 @@ void Animator::Awake() {
 void Animator::OnEnable() {
     AnimatorRegistry::Get().Add(this);
     state_ = -1;
-    if (Resolve()) Enter(data_->DefaultState(), 0);
+    if (Resolve()) {
+        if (renderer_) RoomForFrames(*renderer_, *data_);
+        Enter(data_->DefaultState(), 0);
+    }
 }
 
 void Animator::OnDisable() {
@@ -175,8 +190,11 @@ void Animator::ShowFrame() {
     frame = std::clamp(frame, 0, count - 1);
     if (frame == frame_) return;
     // A renderer added after the animator is found at its first frame change.
-    if (!renderer_) renderer_ = go().GetComponent<SpriteRenderer>();
-    if (!renderer_) return;
+    if (!renderer_) {
+        renderer_ = go().GetComponent<SpriteRenderer>();
+        if (!renderer_) return;
+        RoomForFrames(*renderer_, *data_);
+    }
     frame_ = frame;
     renderer_->sprite = s.frames[static_cast<size_t>(frame)];
 }

@@ -55,6 +55,27 @@ bool Overlap(const ContactBroadPhase::Body& a, const ContactBroadPhase::Body& b)
 
 }  // namespace
 
+ContactBroadPhase::ContactBroadPhase(float cellSize) {
+    SetCellSize(cellSize);
+    // Room for a crowded battlefield from the start, so a new high of bodies in play does not
+    // grow the lists tick by tick.
+    constexpr size_t kBodies = 1024;
+    constexpr size_t kEntries = kBodies * 8;  // cells the bodies cover
+    bodies_.reserve(kBodies);
+    ranges_.reserve(kBodies);
+    kinds_.reserve(kBodies);
+    for (std::vector<uint32_t>& layer : stored_)
+        layer.reserve(kBodies / 4);
+    seekers_.reserve(kBodies / 4);
+    huge_.reserve(kBodies / 16);
+    unsorted_.reserve(kEntries);
+    bucketOf_.reserve(kEntries);
+    entries_.reserve(kEntries);
+    bucketEnd_.reserve(kEntries * 2);
+    sortBuffer_.reserve(kBodies * 2);
+    radixCounts_.reserve(3 << 11);  // three passes of 11 bits
+}
+
 void ContactBroadPhase::SetCellSize(float cellSize) {
     cellSize_ = cellSize > 1e-3f ? cellSize : 1e-3f;
     inverseCell_ = 1.0f / cellSize_;

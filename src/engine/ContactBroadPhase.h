@@ -35,7 +35,7 @@ public:
         uint32_t a, b;  // body indices, a of the lower rank
     };
 
-    explicit ContactBroadPhase(float cellSize = 1.0f) { SetCellSize(cellSize); }
+    explicit ContactBroadPhase(float cellSize = 1.0f);
 
     void SetCellSize(float cellSize);
     float CellSize() const { return cellSize_; }

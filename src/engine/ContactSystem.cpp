@@ -7,6 +7,13 @@ namespace engine {
 
 ContactSystem::ContactSystem(float cellSize) : broadPhase_(cellSize) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
+    // Room for a crowded battlefield's contacts from the start (see the broad phase).
+    constexpr size_t kPairs = 2048;
+    candidates_.reserve(kPairs);
+    contacts_.reserve(kPairs);
+    nextContacts_.reserve(kPairs);
+    exits_.reserve(kPairs / 2);
+    enters_.reserve(kPairs / 2);
 }
 
 ContactSystem::Slot* ContactSystem::Find(ProxyId id) {

@@ -44,6 +44,8 @@ public:
     const std::vector<ObjectRef>& Children() const { return children_; }
     GameObject* Child(size_t i) const { return i < children_.size() ? children_[i].Get() : nullptr; }
     size_t ChildCount() const { return children_.size(); }
+    // Room for `extra` more children, so something riding on this object in play allocates nothing.
+    void ReserveChildren(size_t extra) { children_.reserve(children_.size() + extra); }
     // Finds a descendant by a '/'-separated path of names ("Canvas/HealthBar").
     GameObject* Find(std::string_view path) const;
     GameObject* FindDeep(std::string_view name) const;  // any descendant with that name

@@ -54,15 +54,32 @@ MotionSystem::~MotionSystem() {
     if (current == this) current = nullptr;
 }
 
+namespace {
+constexpr size_t kPathReserve = 8;
+}  // namespace
+
 void MotionSystem::Reserve(size_t motions) {
     active_.reserve(motions);
     free_.reserve(motions);
     slots_.reserve(motions + 1);
+    // The slots themselves too, so a new high of motions in play makes none. Listed so that the
+    // lowest is handed out first, as if made one by one.
+    const size_t first = slots_.size();
+    while (slots_.size() < motions + 1)
+        slots_.push_back(NewSlot());
+    for (size_t i = slots_.size(); i-- > first;)
+        free_.push_back(static_cast<uint32_t>(i));
 }
 
-namespace {
-constexpr size_t kPathReserve = 8;
-}  // namespace
+std::unique_ptr<MotionSystem::Slot> MotionSystem::NewSlot() {
+    auto slot = std::make_unique<Slot>();
+    slot->generation = nextGeneration++;
+    // Slots are reused by any kind of motion: each has room for a long path (the phoenix's
+    // swoop through five enemies) from the start, so a reuse never grows it in play.
+    slot->points.reserve(kPathReserve);
+    slot->path.Reserve(kPathReserve);
+    return slot;
+}
 
 Motion MotionSystem::Make(Kind kind, GameObject* obj, float duration) {
     uint32_t index;
@@ -71,12 +88,7 @@ Motion MotionSystem::Make(Kind kind, GameObject* obj, float duration) {
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<Slot>());
-        slots_.back()->generation = nextGeneration++;
-        // Slots are reused by any kind of motion: each has room for a long path (the phoenix's
-        // swoop through five enemies) from the start, so a reuse never grows it in play.
-        slots_.back()->points.reserve(kPathReserve);
-        slots_.back()->path.Reserve(kPathReserve);
+        slots_.push_back(NewSlot());
     }
     Slot& s = *slots_[index];
     s.state = State::Waiting;

@@ -101,6 +101,7 @@ private:
     };
 
     Motion Make(Kind kind, GameObject* obj, float duration);
+    std::unique_ptr<Slot> NewSlot();
     Motion FillOf(ObjectRef owner, IFillTarget* target, float to, float duration);
     Slot* Find(MotionId id);
     const Slot* Find(MotionId id) const;

@@ -38,6 +38,15 @@ uint32_t Random::Next() {
     return Gen().Next();
 }
 
+Random::State Random::Save() {
+    return {Gen().state, Gen().inc};
+}
+
+void Random::Restore(const State& s) {
+    Gen().state = s.state;
+    Gen().inc = s.inc;
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     auto span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);

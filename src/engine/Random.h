@@ -15,6 +15,15 @@ public:
     // Float in [0, 1].
     static float Value();
     static uint32_t Next();
+
+    // Where the generator stands, to put it back: work that must not move the game's stream (the
+    // warm-up making pool members ahead) runs in between.
+    struct State {
+        uint64_t state = 0;
+        uint64_t inc = 0;
+    };
+    static State Save();
+    static void Restore(const State& s);
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <utility>
 
 #include "engine/GameObject.h"
 
@@ -9,12 +12,16 @@ namespace engine {
 // original hierarchy at the matching objects and components of the copy. Others stay as they are.
 class RefRemapper {
 public:
-    explicit RefRemapper(const std::unordered_map<uint32_t, GameObject*>& map) : map_(map) {}
+    // Original object slot -> its copy, sorted by slot.
+    using Pair = std::pair<uint32_t, GameObject*>;
+    explicit RefRemapper(std::span<const Pair> sorted) : map_(sorted) {}
 
     GameObject* Map(const GameObject* original) const {
         if (!original) return nullptr;
-        auto it = map_.find(original->Ref().index);
-        return it == map_.end() ? const_cast<GameObject*>(original) : it->second;
+        const uint32_t index = original->Ref().index;
+        auto it = std::lower_bound(map_.begin(), map_.end(), index,
+                                   [](const Pair& p, uint32_t i) { return p.first < i; });
+        return it == map_.end() || it->first != index ? const_cast<GameObject*>(original) : it->second;
     }
     void operator()(ObjectRef& ref) const {
         GameObject* o = ref.Get();
@@ -41,7 +48,7 @@ public:
     }
 
 private:
-    const std::unordered_map<uint32_t, GameObject*>& map_;
+    std::span<const Pair> map_;
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/World.h"
 
 namespace engine {
+namespace {
+constexpr size_t kTagRoom = 31;
+}  // namespace
 
 Scheduler& Routines() {
     return World::Get().scheduler();
@@ -31,6 +34,7 @@ RoutineId Scheduler::Run(Routine routine, Segment segment, std::string_view tag,
     } else {
         index = static_cast<uint32_t>(entries_.size());
         entries_.emplace_back();
+        entries_.back().tag.reserve(kTagRoom);  // a reuse with a longer tag stays in place
     }
     Entry& e = entries_[index];
     e.handle = h;

@@ -33,7 +33,13 @@ public:
     // A segment's clock: game time for Update, real time for SlowUpdate.
     double Now(Segment segment) const { return segment == Segment::Update ? Time::time : Time::unscaledTime; }
 
-    void Reserve(size_t n) { entries_.reserve(n); }
+    // Room for n routines at once (a busy battlefield's from the start: see the constructor).
+    void Reserve(size_t n) {
+        entries_.reserve(n + 1);
+        free_.reserve(n);
+        runList_.reserve(n);
+    }
+    Scheduler() { Reserve(1024); }
 
 private:
     struct Entry {

@@ -97,7 +97,7 @@ GameObject* World::CreateTemplateObject(std::string_view name, GameObject* paren
 }
 
 GameObject* World::CopyHierarchy(const GameObject* src, GameObject* parent,
-                                 std::unordered_map<uint32_t, GameObject*>& map) {
+                                 std::vector<std::pair<uint32_t, GameObject*>>& map) {
     GameObject* o = NewObject(src->name, parent, false);
     o->tag = src->tag;
     o->layer_ = src->layer_;
@@ -105,7 +105,7 @@ GameObject* World::CopyHierarchy(const GameObject* src, GameObject* parent,
     o->localRotation = src->localRotation;
     o->localScale = src->localScale;
     o->activeSelf_ = src->activeSelf_;
-    map[src->Ref().index] = o;
+    map.emplace_back(src->Ref().index, o);
     for (const auto& c : src->components_) {
         std::unique_ptr<Component> copy = c->Clone();
         Component* raw = copy.get();
@@ -132,16 +132,23 @@ GameObject* World::CopyRemapActivate(const GameObject* original, GameObject* par
         Log::Error("Instantiate of a missing object");
         return nullptr;
     }
-    std::unordered_map<uint32_t, GameObject*> map;
+    // The shared map unless a copy is already under way (a hook that instantiates).
+    std::vector<std::pair<uint32_t, GameObject*>> own;
+    const bool shared = !copyMapBusy_;
+    std::vector<std::pair<uint32_t, GameObject*>>& map = shared ? copyMap_ : own;
+    copyMapBusy_ = true;
+    map.clear();
     GameObject* root = CopyHierarchy(original, parent && !parent->IsTemplate() ? parent : nullptr, map);
     // Placed before its hooks run, as a spawn at a point expects.
     if (position) root->SetPosition(*position);
+    std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     RefRemapper remap(map);
-    for (auto& [index, copy] : map) {
+    for (const auto& [index, copy] : map) {
         (void)index;
         for (const auto& c : copy->components_)
             c->RemapReferences(remap);
     }
+    if (shared) copyMapBusy_ = false;
     auto& changed = AcquireScratch();
     root->RecomputeActive(changed);
     OnActiveChanged(changed);
@@ -205,12 +212,15 @@ void World::DeactivateHooks(GameObject* o) {
 }
 
 namespace {
+constexpr size_t kLiveRoom = 64;
 // Classes numbered from 1 in the order they are first enabled, for the whole process (a class is
 // a kind of T or not whichever world it lives in).
 uint32_t ClassSlotOf(const std::type_info& type) {
     static std::unordered_map<std::type_index, uint32_t> slots;
-    auto [it, added] = slots.emplace(std::type_index(type), static_cast<uint32_t>(slots.size() + 1));
-    return it->second;
+    // Looked up first: emplace would make (and free) a node for every copy of a known class.
+    auto it = slots.find(std::type_index(type));
+    if (it != slots.end()) return it->second;
+    return slots.emplace(std::type_index(type), static_cast<uint32_t>(slots.size() + 1)).first->second;
 }
 }  // namespace
 
@@ -218,6 +228,8 @@ void World::AddLive(Component* c) {
     if (c->classSlot_ == 0) c->classSlot_ = ClassSlotOf(typeid(*c));
     if (live_.size() <= c->classSlot_) live_.resize(c->classSlot_ + 1);
     std::vector<Component*>& list = live_[c->classSlot_];
+    // Room for a crowd of each class from its first one, so a new high in play seldom grows it.
+    if (list.capacity() == 0) list.reserve(kLiveRoom);
     c->liveIndex_ = static_cast<uint32_t>(list.size());
     list.push_back(c);
 }

@@ -155,7 +155,7 @@ private:
     // Both Instantiate forms: copy, place (when a position is given), re-point, activate.
     GameObject* CopyRemapActivate(const GameObject* original, GameObject* parent, const Vec3* position);
     GameObject* CopyHierarchy(const GameObject* src, GameObject* parent,
-                              std::unordered_map<uint32_t, GameObject*>& map);
+                              std::vector<std::pair<uint32_t, GameObject*>>& map);
     void RegisterComponent(Component* c);
     void ActivateHooks(GameObject* obj);  // Awake/OnEnable of an object that became active
     void DeactivateHooks(GameObject* obj);
@@ -183,6 +183,10 @@ private:
     std::vector<ObjectRef> destroyQueue_;
     std::vector<ObjectRef> deferredHooks_;          // objects made while a scene builds
     std::deque<std::vector<GameObject*>> scratch_;  // reusable lists for nested activations (stable)
+    // Original -> copy of the hierarchy being instantiated, kept for its room: a pool growing in
+    // play should cost the copy, not a map rebuilt each time.
+    std::vector<std::pair<uint32_t, GameObject*>> copyMap_;
+    bool copyMapBusy_ = false;
     size_t scratchDepth_ = 0;
     // Deques: a hook may add another hook of its own phase while it runs.
     std::deque<std::function<void()>> phaseHooks_[static_cast<int>(TickPhase::Count)];

@@ -13,6 +13,8 @@ using Unit::Enemy::EnemyController;
 void BaseTower::Awake() {
     // Room for a crowded range, so entering enemies never allocate during a wave.
     enemyInSight.reserve(kSightReserve);
+    // And for a web thrown over it.
+    go().ReserveChildren(1);
 }
 
 void BaseTower::Init() {

@@ -27,7 +27,7 @@ public:
     CK_CLASS_NAME(BaseTower);
     using ENEMY_TYPE = Unit::Enemy::EnemyController::ENEMY_TYPE;
     using EnemyRef = engine::Ref<Unit::Enemy::EnemyController>;
-    static constexpr size_t kSightReserve = 32;
+    static constexpr size_t kSightReserve = 128;
 
     int32_t id = 0;  // kind (regular) or main tower, 0-3
     std::string myName;
