@@ -4,6 +4,7 @@
 #include "battle/EnemyController.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "foundation/KindPool.h"
 #include "foundation/SceneSingleton.h"
 
 namespace Unit::Enemy {
@@ -15,21 +16,21 @@ public:
     CK_CLASS_NAME(EnemySpawner);
     static constexpr int kKinds = 23;
 
-    EnemySpawner() : poolEnemy(kKinds) {}
+    EnemySpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    EnemySpawner(const EnemySpawner& other) : ComponentT(other), poolEnemy(kKinds) {}
+    EnemySpawner(const EnemySpawner& other) : ComponentT(other), poolEnemy(other.poolEnemy) {}
 
-    std::vector<std::vector<engine::Ref<EnemyController>>> poolEnemy;  // idle enemies by kind
+    KindPool<EnemyController> poolEnemy;  // idle enemies by kind
 
     // The last idle enemy of that kind, activated, or a new one from its template (kinds above
     // the last are served as the last). Does not Init it. Null, with an error logged, for a
     // negative kind or a kind without a template.
-    EnemyController* GetEnemy(int id);
+    EnemyController* GetEnemy(int id) { return poolEnemy.Get(id, go()); }
     // Deactivates the enemy (which resets it) and lists it as idle again.
     void PushEnemy(EnemyController* enemy);
 
     // Idle enemies of a kind (tests, the warm-up check).
-    size_t IdleCount(int id) const;
+    size_t IdleCount(int id) const { return poolEnemy.IdleCount(id); }
 };
 
 }  // namespace Unit::Enemy

@@ -1,14 +1,13 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "battle/FieldPool.h"
 #include "effects/BaseBullet.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
+#include "foundation/KindPool.h"
 #include "foundation/SceneSingleton.h"
 
 namespace Unit::Bullet {
@@ -26,19 +25,24 @@ public:
 
     BulletSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    BulletSpawner(const BulletSpawner& other);
+    BulletSpawner(const BulletSpawner& other)
+        : ComponentT(other),
+          poolBullet(other.poolBullet),
+          warmUpTemplates(other.warmUpTemplates),
+          warmUpCount(other.warmUpCount) {}
 
-    std::vector<std::vector<engine::Ref<BaseBullet>>> poolBullet;  // idle projectiles by kind
+    KindPool<BaseBullet> poolBullet;  // idle projectiles by kind
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseBullet>> warmUpTemplates;
-    // How many of each kind the warm-up leaves idle (at least one of each listed template): what
-    // the fullest field keeps out at once, so play never makes one (configuration).
+    // How many of each kind the warm-up makes (at least one of each listed template): what the
+    // fullest field keeps out at once, so play never makes one (configuration). One is returned to
+    // the pool, the rest wait aside until the idle list runs dry.
     std::array<int, kKinds> warmUpCount{};
 
     // The last idle projectile of that kind, activated, or a new one from its template; its fields
     // are those it had when it was last returned. Null, with an error logged, for a negative kind
     // or a kind without a template.
-    BaseBullet* GetBullet(int id);
+    BaseBullet* GetBullet(int id) { return poolBullet.Get(id, go()); }
     // Deactivates it at once; it is listed as idle again a second later.
     void PushBullet(BaseBullet* bullet);
     // Every active projectile back into the pool (a restart's clearing).
@@ -51,21 +55,8 @@ public:
     void ClearField() override { PushAllBullets(); }
 
     // Idle projectiles of a kind (tests, the warm-up check), and those made ahead.
-    size_t IdleCount(int id) const;
-    size_t AheadCount(int id) const;
-
-private:
-    std::vector<std::string> paths_;  // each kind's template path, made once
-    std::string beyond_;
-    // Made at the warm-up beyond the first of each kind and handed out, in the order made, only
-    // when the idle list is empty: what a new instance would have been, made before play.
-    std::vector<std::vector<engine::Ref<BaseBullet>>> ahead_;  // by kind, the next one last
-    const std::string& PathOf(int id);
-    BaseBullet* Instantiate(int id);
-
-    std::vector<BaseBullet*> made_;
-    static engine::Routine ListLater(engine::Ref<BulletSpawner> spawner, engine::Ref<BaseBullet> bullet,
-                                     bool ahead = false);
+    size_t IdleCount(int id) const { return poolBullet.IdleCount(id); }
+    size_t AheadCount(int id) const { return poolBullet.AheadCount(id); }
 };
 
 }  // namespace Unit::Bullet

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "battle/FieldPool.h"
@@ -9,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "foundation/KindPool.h"
 #include "foundation/SceneSingleton.h"
 
 namespace Unit::Explosion {
@@ -24,18 +24,23 @@ public:
 
     ExplosionSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    ExplosionSpawner(const ExplosionSpawner& other);
+    ExplosionSpawner(const ExplosionSpawner& other)
+        : ComponentT(other),
+          poolExplosion(other.poolExplosion),
+          warmUpTemplates(other.warmUpTemplates),
+          warmUpCount(other.warmUpCount) {}
 
-    std::vector<std::vector<engine::Ref<BaseExplosion>>> poolExplosion;  // idle explosions by kind
+    KindPool<BaseExplosion> poolExplosion;  // idle explosions by kind
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseExplosion>> warmUpTemplates;
-    // How many of each kind the warm-up leaves idle (at least one of each listed template): what
-    // the fullest field shows at once (configuration).
+    // How many of each kind the warm-up makes (at least one of each listed template): what the
+    // fullest field shows at once (configuration). One is returned to the pool, the rest wait
+    // aside until the idle list runs dry.
     std::array<int, kKinds> warmUpCount{};
 
     // The last idle explosion of that kind, still inactive, or a new one from its template,
     // already active. Null, with an error logged, for a negative kind or one without a template.
-    BaseExplosion* GetExplosion(int id);
+    BaseExplosion* GetExplosion(int id) { return poolExplosion.Get(id, go()); }
     // Deactivates it and lists it again at once. Null is ignored.
     void PushExplosion(BaseExplosion* explosion);
     // What every launcher does: an explosion of that kind, active, at `at`, its window opened
@@ -51,18 +56,11 @@ public:
     void ClearField() override { PushAllExplosions(); }
 
     // Idle explosions of a kind (tests, the warm-up check), and those made ahead.
-    size_t IdleCount(int id) const;
-    size_t AheadCount(int id) const;
+    size_t IdleCount(int id) const { return poolExplosion.IdleCount(id); }
+    size_t AheadCount(int id) const { return poolExplosion.AheadCount(id); }
 
 private:
     std::vector<BaseExplosion*> scratch_;
-    std::vector<std::string> paths_;  // each kind's template path, made once
-    std::string beyond_;
-    // Made at the warm-up beyond the first of each kind and handed out, in the order made, only
-    // when the idle list is empty: what a new instance would have been, made before play.
-    std::vector<std::vector<engine::Ref<BaseExplosion>>> ahead_;  // by kind, the next one last
-    const std::string& PathOf(int id);
-    BaseExplosion* Instantiate(int id);
 };
 
 }  // namespace Unit::Explosion

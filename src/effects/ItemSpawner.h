@@ -6,6 +6,7 @@
 #include "effects/BaseItem.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "foundation/KindPool.h"
 #include "foundation/SceneSingleton.h"
 
 namespace Unit::Item {
@@ -19,18 +20,18 @@ public:
     CK_CLASS_NAME(ItemSpawner);
     static constexpr int kKinds = 2;
 
-    ItemSpawner() : poolItem(kKinds) {}
+    ItemSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
     ItemSpawner(const ItemSpawner& other)
-        : ComponentT(other), poolItem(kKinds), warmUpTemplates(other.warmUpTemplates) {}
+        : ComponentT(other), poolItem(other.poolItem), warmUpTemplates(other.warmUpTemplates) {}
 
-    std::vector<std::vector<engine::Ref<BaseItem>>> poolItem;  // idle items by kind
+    KindPool<BaseItem> poolItem;  // idle items by kind
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseItem>> warmUpTemplates;
 
     // The last idle item of that kind, activated, or a new one from its template. Null, with an
-    // error logged, for a kind without a template.
-    BaseItem* GetItem(int id);
+    // error logged, for a negative kind or a kind without a template.
+    BaseItem* GetItem(int id) { return poolItem.Get(id, go()); }
     // Deactivates it and lists it again at once. An item of a kind without a pool is only
     // deactivated.
     void PushItem(BaseItem* item);
@@ -45,7 +46,7 @@ public:
     void WarmUp() override;
     void ClearField() override { PushAllItems(); }
 
-    size_t IdleCount(int id) const;
+    size_t IdleCount(int id) const { return poolItem.IdleCount(id); }
 
 private:
     std::vector<BaseItem*> scratch_;

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "battle/FieldPool.h"
@@ -9,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "foundation/KindPool.h"
 #include "foundation/SceneSingleton.h"
 
 namespace Unit::Status {
@@ -25,13 +25,18 @@ public:
 
     StatusSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    StatusSpawner(const StatusSpawner& other);
+    StatusSpawner(const StatusSpawner& other)
+        : ComponentT(other),
+          poolStatus(other.poolStatus),
+          warmUpTemplates(other.warmUpTemplates),
+          warmUpCount(other.warmUpCount) {}
 
-    std::vector<std::vector<engine::Ref<BaseStatus>>> poolStatus;  // idle statuses by kind
+    KindPool<BaseStatus> poolStatus;  // idle statuses by kind
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseStatus>> warmUpTemplates;
-    // How many of each kind the warm-up leaves idle (at least one of each listed template): what
-    // the fullest field carries at once (configuration).
+    // How many of each kind the warm-up makes (at least one of each listed template): what the
+    // fullest field carries at once (configuration). One is returned to the pool, the rest wait
+    // aside until the idle list runs dry.
     std::array<int, kKinds> warmUpCount{};
 
     // The last idle status of that kind, activated, or a new one from its template. Null, with an
@@ -60,21 +65,10 @@ public:
     void ClearField() override {}
 
     // Idle statuses of a kind (tests, the warm-up check), and those made ahead.
-    size_t IdleCount(int id) const;
-    size_t AheadCount(int id) const;
+    size_t IdleCount(int id) const { return poolStatus.IdleCount(id); }
+    size_t AheadCount(int id) const { return poolStatus.AheadCount(id); }
 
 private:
-    std::vector<std::string> paths_;  // each kind's template path, made once
-    std::string beyond_;
-    // Made at the warm-up beyond the first of each kind and handed out, in the order made, only
-    // when the idle list is empty: what a new instance would have been, made before play.
-    std::vector<std::vector<engine::Ref<BaseStatus>>> ahead_;  // by kind, the next one last
-    const std::string& PathOf(int id);
-    BaseStatus* Instantiate(int id);
-
-    std::vector<BaseStatus*> made_;
-    static engine::Routine ListLater(engine::Ref<StatusSpawner> spawner, engine::Ref<BaseStatus> status,
-                                     bool ahead = false);
     static engine::Routine PushNextPass(engine::Ref<StatusSpawner> spawner, engine::Ref<BaseStatus> status,
                                         uint32_t use);
 };

@@ -12,19 +12,19 @@
 namespace Unit::Tower {
 namespace {
 
-std::vector<std::vector<std::vector<TowerSpawner::TowerList>>> EmptyPool() {
-    using Branches = std::vector<TowerSpawner::TowerList>;
-    using Levels = std::vector<Branches>;
-    return std::vector<Levels>(TowerSpawner::kIds,
-                               Levels(TowerSpawner::kLevels, Branches(TowerSpawner::kBranches)));
+// The template path of a list (an identity inside the bounds).
+std::string PathOfList(int index) {
+    const int branch = index % TowerSpawner::kBranches;
+    const int level = index / TowerSpawner::kBranches % TowerSpawner::kLevels;
+    const int id = index / (TowerSpawner::kBranches * TowerSpawner::kLevels);
+    return Constant::PrefabPath::Tower(id, level, branch);
 }
 
 }  // namespace
 
-TowerSpawner::TowerSpawner() : poolTower(EmptyPool()) {}
-
-TowerSpawner::TowerSpawner(const TowerSpawner& other)
-    : ComponentT(other), poolTower(EmptyPool()), warmUpTemplates(other.warmUpTemplates) {}
+TowerSpawner::TowerSpawner()
+    : poolTower({.name = "TowerSpawner", .noun = "tower", .kinds = kIds * kLevels * kBranches}, &PathOfList) {
+}
 
 void TowerSpawner::WarmUp() {
     for (const engine::Ref<BaseTower>& templ : warmUpTemplates) {
@@ -45,14 +45,7 @@ bool TowerSpawner::InBounds(int id, int level, int branch) {
 
 BaseTower* TowerSpawner::GetTower(int id, int level, int branch) {
     if (InBounds(id, level, branch)) {
-        TowerList& idle =
-            poolTower[static_cast<size_t>(id)][static_cast<size_t>(level)][static_cast<size_t>(branch)];
-        // A pooled tower destroyed with its scene reads as null; skip such leftovers.
-        while (!idle.empty() && !idle.back())
-            idle.pop_back();
-        if (!idle.empty()) {
-            BaseTower* tower = idle.back().Get();
-            idle.pop_back();
+        if (BaseTower* tower = poolTower.TakeIdle(IndexOf(id, level, branch))) {
             if (auto* main = dynamic_cast<MainTower*>(tower)) {
                 const engine::GameObject* templ =
                     engine::Templates::TryGet(Constant::PrefabPath::Tower(id, level, branch));
@@ -68,17 +61,22 @@ BaseTower* TowerSpawner::GetTower(int id, int level, int branch) {
 }
 
 BaseTower* TowerSpawner::InstantiateTower(int id, int level, int branch) {
-    const std::string path = Constant::PrefabPath::Tower(id, level, branch);
-    engine::GameObject* made = engine::InstantiatePath(path, &go());
-    if (!made) return nullptr;
-    BaseTower* tower = made->GetComponent<BaseTower>();
-    if (!tower) {
-        engine::Log::Errorf("TowerSpawner: template {} has no tower", path);
-        engine::Destroy(made);
-        return nullptr;
+    BaseTower* tower = nullptr;
+    if (InBounds(id, level, branch)) {
+        tower = poolTower.Make(IndexOf(id, level, branch), go());
+    } else {
+        const std::string path = Constant::PrefabPath::Tower(id, level, branch);
+        engine::GameObject* made = engine::InstantiatePath(path, &go());
+        if (!made) return nullptr;
+        tower = made->GetComponent<BaseTower>();
+        if (!tower) {
+            engine::Log::Errorf("TowerSpawner: template {} has no tower", path);
+            engine::Destroy(made);
+        }
     }
+    if (!tower) return nullptr;
     tower->Init();
-    made->SetActive(true);
+    tower->go().SetActive(true);
     return tower;
 }
 
@@ -90,9 +88,7 @@ void TowerSpawner::PushTower(BaseTower* tower) {
                             tower->branch);
         return;
     }
-    poolTower[static_cast<size_t>(tower->id)][static_cast<size_t>(tower->level)]
-             [static_cast<size_t>(tower->branch)]
-                 .emplace_back(tower);
+    poolTower.Return(tower, IndexOf(tower->id, tower->level, tower->branch), *this);
 }
 
 void TowerSpawner::PushAllTowers() {
@@ -103,11 +99,7 @@ void TowerSpawner::PushAllTowers() {
 }
 
 size_t TowerSpawner::IdleCount(int id, int level, int branch) const {
-    if (!InBounds(id, level, branch)) return 0;
-    const TowerList& idle =
-        poolTower[static_cast<size_t>(id)][static_cast<size_t>(level)][static_cast<size_t>(branch)];
-    return static_cast<size_t>(
-        std::count_if(idle.begin(), idle.end(), [](const auto& t) { return bool(t); }));
+    return InBounds(id, level, branch) ? poolTower.IdleCount(IndexOf(id, level, branch)) : 0;
 }
 
 }  // namespace Unit::Tower

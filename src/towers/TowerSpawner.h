@@ -5,6 +5,7 @@
 #include "battle/FieldPool.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "foundation/KindPool.h"
 #include "foundation/SceneSingleton.h"
 #include "towers/BaseTower.h"
 
@@ -22,13 +23,13 @@ public:
     static constexpr int kLevels = 6;
     static constexpr int kBranches = 3;
 
-    using TowerList = std::vector<engine::Ref<BaseTower>>;
-
     TowerSpawner();
     // A copy starts with empty lists: pooled instances belong to one spawner.
-    TowerSpawner(const TowerSpawner& other);
+    TowerSpawner(const TowerSpawner& other)
+        : ComponentT(other), poolTower(other.poolTower), warmUpTemplates(other.warmUpTemplates) {}
 
-    std::vector<std::vector<std::vector<TowerList>>> poolTower;  // [id][level][branch]
+    // Idle towers by identity, one list for each [id][level][branch] (see IndexOf).
+    KindPool<BaseTower> poolTower;
     // The templates the warm-up makes one of, each listed once (configuration).
     std::vector<engine::Ref<BaseTower>> warmUpTemplates;
 
@@ -49,6 +50,8 @@ public:
     // Idle towers of an identity (tests, the warm-up check).
     size_t IdleCount(int id, int level, int branch) const;
     static bool InBounds(int id, int level, int branch);
+    // The list of an identity inside the bounds.
+    static int IndexOf(int id, int level, int branch) { return (id * kLevels + level) * kBranches + branch; }
 
 private:
     BaseTower* InstantiateTower(int id, int level, int branch);
