@@ -192,6 +192,8 @@ struct WorthCase {
     int mission;
     BuildOrder with;
     BuildOrder without;
+    int modesUsed = 0;  // the main tower's modes the player must have put it in
+    bool flag = false;  // and whether it must have planted the rally flag
 };
 
 class WorthItsPrice : public ::testing::TestWithParam<int> {};
@@ -204,9 +206,11 @@ TEST_P(WorthItsPrice, MainTowerOrItemHelps) {
     const BuildOrder noItems = BuildOrders::WithItems(plain, false, false);
     const WorthCase cases[] = {
         {"phoenix", kMainTowerWorthMission, BuildOrders::MainTowerFirst(0), plain},
-        {"alchemy", kMainTowerWorthMission, BuildOrders::MainTowerFirst(1), plain},
+        // Venom for the waves, frost for the boss at the end.
+        {"alchemy", kMainTowerWorthMission, BuildOrders::MainTowerFirst(1), plain, 0b11},
         {"thunder", kMainTowerWorthMission, BuildOrders::MainTowerFirst(2), plain},
-        {"autobot", kAutobotWorthMission, BuildOrders::MainTowerFirst(3), plain},
+        // Mines, octobots against the crowds, sentinels at the flag for the boss.
+        {"autobot", kAutobotWorthMission, BuildOrders::MainTowerFirst(3), plain, 0b1011, true},
         {"meteor shower", kItemWorthMission, BuildOrders::WithItems(plain, true, false), noItems},
         {"freeze", kItemWorthMission, BuildOrders::WithItems(plain, false, true), noItems},
     };
@@ -218,6 +222,9 @@ TEST_P(WorthItsPrice, MainTowerOrItemHelps) {
     for (size_t k = 4; k < 8; ++k)
         usedMain += with.spent[k];
     EXPECT_TRUE(usedMain > 0 || with.itemsUsed > 0) << c.what << " never used";
+    EXPECT_EQ(with.mainModesSeen & c.modesUsed, c.modesUsed)
+        << c.what << " modes seen " << with.mainModesSeen;
+    EXPECT_EQ(with.flagPlanted, c.flag) << c.what;
     EXPECT_TRUE(ClearlyBetter(with, without))
         << c.what << " in mission " << c.mission << "\nwith: " << Describe(with)
         << "\nwithout: " << Describe(without);

@@ -27,7 +27,7 @@ constexpr double kThinkEvery = 0.5;  // seconds between looks at the field
 constexpr double kThreatDistance = 3.5;
 constexpr double kThreatHealth = 400;
 constexpr double kPackReach = 1.2;  // about what a meteor or the freeze covers
-constexpr int kFirstBossId = 21;  // the two bosses, as the encyclopedia shows them
+constexpr int kFirstBossId = 21;    // the two bosses, as the encyclopedia shows them
 
 std::string Fmt(double v) {
     char buf[32];
@@ -391,7 +391,7 @@ void ReferencePlayer::MaybeChangeMode() {
         if (Button(view_, mode)) Act("tap-name " + mode + "\nticks 1\ntap-name " + mode + "\nticks 2\n");
         CloseMenu();
     }
-    if (want == 3 && !flagPlanted_) flagPlanted_ = PlantFlag(p);
+    if (want == 3 && !flagPlanted_) flagPlanted_ = result_.flagPlanted = PlantFlag(p);
 }
 
 bool ReferencePlayer::PlantFlag(const Point& tower) {
@@ -426,7 +426,12 @@ bool ReferencePlayer::PlantFlag(const Point& tower) {
     Act("tap-name mainTowerFunction4\nticks 2\n");
     if (!ShowPoint(bx, by, kEdgeMargin)) return false;
     Act("tap-world " + fmt::format("{:.2f} {:.2f}", bx, by) + "\nticks 2\n");
-    return true;
+    // Planted where it was meant to go, as the tower's flag in the dump shows.
+    const Json* t = TowerOn(view_, tower.name);
+    if (!t) return false;
+    const Json& flag = At(*t, "flag");
+    return Val(flag, "shown", false) &&
+           std::hypot(Val(flag, "x", 1e9) - bx, Val(flag, "y", 1e9) - by) < 0.1;
 }
 
 bool ReferencePlayer::PopupOpen(const std::string& name) const {
@@ -566,6 +571,10 @@ MissionResult ReferencePlayer::Play(double maxSeconds) {
             result_.healthAtWave.push_back(Val(At(view_, "mission"), "health", 0));
             healthAtWaveStart_ = Val(At(view_, "mission"), "health", 0);
         }
+        if (mainBuilt_ && !mainPoints_.empty())
+            if (const Json* t = TowerOn(view_, mainPoints_.front().name))
+                if (const int mode = Val(*t, "mode", -1); mode >= 0 && mode < 8)
+                    result_.mainModesSeen |= 1 << mode;
         MaybeChangeMode();
         MaybeCallEarly();
         if (order_.items) MaybeUseItem();

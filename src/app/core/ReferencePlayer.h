@@ -47,6 +47,8 @@ struct MissionResult {
     std::vector<int> healthAtWave;  // health as each wave began
     int earlyCalls = 0;
     int itemsUsed = 0;
+    int mainModesSeen = 0;               // bit m: the main tower stood in mode m at one of the player's looks
+    bool flagPlanted = false;            // the autobot's rally flag was planted
     std::array<int, 8> spent{};          // gold spent: kinds 0-3, then main towers 0-3
     std::array<double, 8> damage{};      // health taken off enemies by the same eight
     std::array<double, 2> itemDamage{};  // by the meteor shower and the freeze
