@@ -44,6 +44,21 @@ constexpr Shape kShapes[] = {{1024, 768}, {2048, 1152}, {2520, 1080}};
 constexpr float kStep = 0.05f;          // world units walked between looks
 constexpr float kFarAlong = 12;         // further than any line runs before it shows
 constexpr float kLongestHidden = 3.0f;  // world units a newcomer may walk under the HUD
+constexpr float kShortHidden = 0.5f;    // the same for the lines held to the stricter rule below
+
+// Lines whose newcomers come out from under the HUD at once from the first view at every shape,
+// the widest included (map file, line).
+struct ClearLine {
+    int map;
+    size_t line;
+};
+constexpr ClearLine kClearFromTheStart[] = {{3, 0}};
+
+bool ClearFromTheStart(int map, size_t line) {
+    for (const ClearLine& c : kClearFromTheStart)
+        if (c.map == map && c.line == line) return true;
+    return false;
+}
 
 // The first point `along` world units down the line past where it crosses into the map's bounds
 // (the line's last node when it is shorter than that).
@@ -179,20 +194,25 @@ TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfT
             // Where the first view shows most of the map (4:3 and 16:9, whose pans are short), a
             // newcomer that walks onto the screen there is out from under the HUD within three
             // units: a line may cross under a corner piece, never run along under one. On wider
-            // screens the first view is a band of the map that the player pans over anyway.
-            if (static_cast<float>(shape.w) / static_cast<float>(shape.h) < 2) {
+            // screens the first view is a band of the map that the player pans over anyway. The
+            // lines listed above are held to half a unit at every shape.
+            const bool wide = static_cast<float>(shape.w) / static_cast<float>(shape.h) >= 2;
+            {
                 camera->MoveTo({0, 0, 0});
                 for (size_t l = 0; l < layout.lines.size(); ++l) {
+                    const bool strict = ClearFromTheStart(map, l);
+                    if (wide && !strict) continue;
+                    const float allowed = strict ? kShortHidden : kLongestHidden;
                     float along = 0;
                     while (along < kFarAlong &&
                            !onScreen(bodyAt(StepsIntoTheMap(layout, layout.lines[l], along), 0.35f)))
                         along += kStep;
                     if (along >= kFarAlong) continue;  // the line stays off this view
                     const float seen = along;
-                    while (along < seen + kLongestHidden &&
+                    while (along < seen + allowed &&
                            underTheHud(bodyAt(StepsIntoTheMap(layout, layout.lines[l], along), 0.35f)))
                         along += kStep;
-                    EXPECT_LT(along - seen, kLongestHidden)
+                    EXPECT_LT(along - seen, allowed)
                         << "map " << map << " line " << l << " runs under the HUD from the first view" << at;
                 }
             }
