@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/World.h"
+#include "support/OneRoadMap.h"
 #include "support/ScriptedGame.h"
 #include "support/TempOverlay.h"
 #include "towers/TowerSpawner.h"
@@ -18,6 +19,8 @@ namespace {
 using nlohmann::json;
 using Unit::Tower::ZapTower;
 
+// The tests lay one road past the watched point (OneRoadMap), so what they see does not depend on
+// the shipped roads' shapes.
 // Mission 4 with a purse for the whole line and one wave of `count` enemies of `kind`.
 std::string OneWaveMission(int kind, int count) {
     std::ifstream in(std::string(CK_SOURCE_ASSETS_DIR) + "/Parameters/map_3.csv");
@@ -63,6 +66,7 @@ constexpr int kLine[][3] = {{2, 0, 0}, {2, 1, 0}, {2, 2, 0}, {2, 3, 1}, {2, 4, 1
 TEST(BeamScript, ARestartInTheMiddleOfTheBeamLeavesNothingBehind) {
     cktest::TempOverlay overlay;
     overlay.Write("Parameters/map_3.csv", TrollMission());
+    overlay.Write("Maps/map_3.json", cktest::OneRoadMap(3, "TowerPoint8"));
     cktest::ScriptedGame game(5, 4);
     ASSERT_TRUE(game.Booted());
     ASSERT_TRUE(game.Do("wait 2\n" + BuildBeam() + "tap-name buttonStartWave\n"));
@@ -130,6 +134,7 @@ TEST(BeamScript, ARestartInTheMiddleOfTheBeamLeavesNothingBehind) {
 TEST(BeamScript, AWebbedBeamTowerPutsItsBeamOutAndTakesItUpAgainAfterwards) {
     cktest::TempOverlay overlay;
     overlay.Write("Parameters/map_3.csv", OneWaveMission(22, 1));
+    overlay.Write("Maps/map_3.json", cktest::OneRoadMap(3, "TowerPoint4"));
     cktest::ScriptedGame game(5, 4);
     ASSERT_TRUE(game.Booted());
     ASSERT_TRUE(game.Do("wait 2\n" + BuildBeam("TowerPoint4") + "tap-name buttonStartWave\n"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OneRoadMap.h"
 #include "support/ScriptedGame.h"
 #include "support/TempOverlay.h"
 
@@ -26,7 +27,8 @@ constexpr int kSpiderQueen = 22;
 constexpr double kStep = 0.25;  // seconds between two looks at the field
 
 // Mission 4 with a purse for every fork, no lock, and one wave: `count` enemies of `kind` on the
-// first gate, `gapMs` apart.
+// first gate, `gapMs` apart. The tests lay one road past the watched point (OneRoadMap), so
+// what they see does not depend on the shipped roads' shapes.
 std::string OneWaveMission(int kind, int count, int gapMs) {
     std::ifstream in(std::string(CK_SOURCE_ASSETS_DIR) + "/Parameters/map_3.csv");
     std::string header;
@@ -167,10 +169,11 @@ bool SlowedInOil(const Watch& w) {
     return seen;
 }
 
-// The chain: three enemies or more hurt within one look of each other (one strike's jumps).
+// The chain: three enemies or more newly hurt within two looks (half a second holds one strike's
+// jumps wherever it falls between looks; the coil reloads in over a second, so never two strikes).
 bool ChainReachesSeveral(const Watch& w) {
-    for (size_t i = 1; i < w.looks.size(); ++i)
-        if (w.CountHurt(w.looks[i]) - w.CountHurt(w.looks[i - 1]) >= 3) return true;
+    for (size_t i = 2; i < w.looks.size(); ++i)
+        if (w.CountHurt(w.looks[i]) - w.CountHurt(w.looks[i - 2]) >= 3) return true;
     return false;
 }
 
@@ -252,7 +255,8 @@ TEST_P(TowerForksScript, BuiltThroughTheMenuItDoesItsOwnThingInTheDump) {
     const Fork& f = GetParam();
     cktest::TempOverlay overlay;
     // A tight pack of trolls: tough enough to live through a strike, close enough for splash.
-    overlay.Write("Parameters/map_3.csv", OneWaveMission(kBogTroll, 8, 400));
+    overlay.Write("Parameters/map_3.csv", OneWaveMission(kBogTroll, 8, 150));
+    overlay.Write("Maps/map_3.json", cktest::OneRoadMap(3, "TowerPoint8"));
     cktest::ScriptedGame game(5, kMission);
     ASSERT_TRUE(game.Booted());
     ASSERT_TRUE(game.Do("wait 2\n" + BuildToTop("TowerPoint8", f.kindButton, f.fork)));
@@ -274,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(EachFork, TowerForksScript, testing::ValuesIn(kForks),
 TEST(BossAndFreezeScript, AFrozenEnemyStandsStill) {
     cktest::TempOverlay overlay;
     overlay.Write("Parameters/map_3.csv", OneWaveMission(kBogTroll, 8, 400));
+    overlay.Write("Maps/map_3.json", cktest::OneRoadMap(3, "MainTowerPoint1"));
     cktest::ScriptedGame game(5, kMission);
     ASSERT_TRUE(game.Booted());
     ASSERT_TRUE(game.Do("wait 2\n" + Press("MainTowerPoint1", "buildTower2") +
@@ -298,6 +303,7 @@ TEST(BossAndFreezeScript, AFrozenEnemyStandsStill) {
 TEST(BossAndFreezeScript, AWebbedTowerIsSilentUntilTheWebGoes) {
     cktest::TempOverlay overlay;
     overlay.Write("Parameters/map_3.csv", OneWaveMission(kSpiderQueen, 1, 0));
+    overlay.Write("Maps/map_3.json", cktest::OneRoadMap(3, "TowerPoint4"));
     cktest::ScriptedGame game(5, kMission);
     ASSERT_TRUE(game.Booted());
     ASSERT_TRUE(game.Do("wait 2\n" + Press("TowerPoint4", "buildTower3")));
