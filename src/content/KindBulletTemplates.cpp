@@ -106,14 +106,12 @@ engine::GameObject* BuildRocket(std::string_view path) {
 }
 
 template <typename Kind>
-engine::GameObject* BuildBottle(std::string_view path, int id, const char* sprite, int statusId,
-                                bool heardAtLaunch = true) {
+engine::GameObject* BuildBottle(std::string_view path, int id, const char* sprite, int statusId) {
     engine::GameObject* root = NewBullet(path, sprite);
     engine::AddCircleCollider(root, kBottleRadius);
     auto* bottle = root->AddComponent<Kind>();
     bottle->id = id;
     bottle->mySlowStatus = SlowTemplate(statusId);
-    bottle->raisesLaunchSound = heardAtLaunch;
     return root;
 }
 
@@ -182,11 +180,11 @@ void RegisterKindBulletTemplates() {
     });
     Register(BulletId::kAlchemySlow, [](std::string_view path) {
         return BuildBottle<B::SlowBullet>(path, BulletId::kAlchemySlow, "Bullets/slow_bottle",
-                                          StatusId::kSlow, false);
+                                          StatusId::kSlow);
     });
     Register(BulletId::kAlchemyFrozen, [](std::string_view path) {
         return BuildBottle<B::FrozenBullet>(path, BulletId::kAlchemyFrozen, "Bullets/frozen_bottle",
-                                            StatusId::kFreeze, false);
+                                            StatusId::kFreeze);
     });
     Register(BulletId::kOil, BuildOilJar);
     Register(BulletId::kBotArm, BuildBotArm);

@@ -128,8 +128,6 @@ void AddAlchemy(T::AlchemyTower& tower) {
     tower.firePoint = Child(&tower.go(), "FirePoint", kAlchemySpout)->Ref();
     tower.mySlowBullet = BulletTemplate<B::BaseBullet>(BulletId::kAlchemySlow);
     tower.myFrozenBullet = BulletTemplate<B::BaseBullet>(BulletId::kAlchemyFrozen);
-    tower.volleySound = {Sound(&tower.go(), "SlowVolleySound", "alchemy_volley"),
-                         Sound(&tower.go(), "FrozenVolleySound", "alchemy_frost")};
     tower.optionSprite = Modes({"alchemy_slow", "alchemy_frozen"}, false);
     tower.activeOptionSprite = Modes({"alchemy_slow", "alchemy_frozen"}, true);
 }

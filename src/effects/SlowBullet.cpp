@@ -18,7 +18,7 @@ void SlowBullet::Init() {
     const float height = LobHeight(go().Position(), des, 0.8f, 0.9f);
     engine::Motions().Jump(&go(), des, height, 1, kFlightTime).OnComplete([this] { OnFinishMoving(); });
     Invoke("AllowCollide", kLiveAfter);
-    if (raisesLaunchSound) ApplicationEvent::BulletSound::Stun.Invoke();
+    ApplicationEvent::BulletSound::Stun.Invoke();
 }
 
 void SlowBullet::AllowCollide() {

@@ -24,10 +24,6 @@ public:
     engine::Ref<Unit::Status::SlowStatus> mySlowStatus;  // a status template
     float timeSlow = 0;                                  // set by the launcher
     float slowScale = 0;                                 // set by the launcher
-    // Its launch is heard on the slowing shot's channel; the alchemy tower's bottles are not, as
-    // the tower voices each volley once itself.
-    bool raisesLaunchSound = true;
-
     void Init() override;
     void AllowCollide();
     void OnFinishMoving();

@@ -38,8 +38,7 @@ void AlchemyTower::OnAttack() {
     const engine::GameObject* from = firePoint.Get();
     const engine::Vec3 at = from ? from->Position() : go().Position();
     // Dying enemies at the head are not skipped: they still take a bottle.
-    size_t launched = 0;
-    for (; launched < n; ++launched) {
+    for (size_t launched = 0; launched < n; ++launched) {
         Unit::Bullet::BaseBullet* bullet = pool->GetBullet(templ->id);
         if (!bullet) break;
         bullet->go().SetPosition(at);
@@ -47,8 +46,6 @@ void AlchemyTower::OnAttack() {
         bullet->target = enemyInSight[launched];
         LaunchBottle(*bullet);
     }
-    if (launched == 0) return;
-    if (engine::AudioSource* s = volleySound[mode == 0 ? 0 : 1].Get()) s->Play();
 }
 
 void AlchemyTower::LaunchBottle(Unit::Bullet::BaseBullet& bullet) const {
@@ -100,8 +97,6 @@ void AlchemyTower::OnMakeAction(int id) {
 void AlchemyTower::RemapReferences(engine::RefRemapper& remap) {
     MainTower::RemapReferences(remap);
     remap(firePoint);
-    for (engine::Ref<engine::AudioSource>& s : volleySound)
-        remap(s);
 }
 
 }  // namespace Unit::Tower

@@ -27,8 +27,6 @@ public:
     // Only their pool ids are used.
     engine::Ref<Unit::Bullet::BaseBullet> mySlowBullet;
     engine::Ref<Unit::Bullet::BaseBullet> myFrozenBullet;
-    // The volley's own sound by mode, heard once however many bottles leave.
-    std::array<engine::Ref<engine::AudioSource>, 2> volleySound;
 
     void Init() override;
     void Attack() override;

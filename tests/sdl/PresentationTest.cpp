@@ -153,12 +153,14 @@ TEST_F(PresentationTest, TheMenuMusicIsHeardAndTheMusicSwitchSilencesItForGood) 
         return p;
     };
     // Generous waits: the loop is synthesised off the frame path, which a loaded machine slows.
-    const std::vector<int16_t> heard = run("wait 3\n");
+    const std::vector<int16_t> heard = run("wait 5\n");
     EXPECT_GT(peak(heard, 0), 1000);
-    // Off on the world map's settings: the last half second (stereo, 44.1 kHz) is silent.
+    // Off on the world map's settings: the last half second (stereo, 44.1 kHz) is silent. A
+    // script runs faster than real time and the device records real time, so the wait after the
+    // switch is long enough to leave well over half a second of recording behind it.
     const std::vector<int16_t> switched =
         run("wait 1.5\ntap-name ButtonStart\nwait 3\ntap-name ButtonSetting\nwait 0.5\n"
-            "tap-name setting/ButtonMusic\nwait 2\n");
+            "tap-name setting/ButtonMusic\nwait 6\n");
     constexpr size_t kHalfSecond = 44100;
     ASSERT_GT(switched.size(), kHalfSecond);
     EXPECT_EQ(peak(switched, switched.size() - kHalfSecond), 0);

@@ -103,8 +103,8 @@ TEST_F(KindSoundTest, ASpikeTrapIsHeardOnceWhenItSpringsNotAtEachStrikeOrStep) {
     EXPECT_EQ(Heard("spike_trap"), 1);
 }
 
-// The other launches and skills that had no sound of their own: each heard once, and the slowing
-// shot's channel only where it is that sound.
+// The other launches and skills: each heard once, and the slowing shot's channel only where it is
+// that sound (once per bottle of an alchemy volley).
 TEST_F(KindSoundTest, EachLaunchAndSkillIsHeardOnceFromItsSourceOrItsChannel) {
     struct Case {
         const char* what;
@@ -143,24 +143,24 @@ TEST_F(KindSoundTest, EachLaunchAndSkillIsHeardOnceFromItsSourceOrItsChannel) {
              auto* a = Main<AlchemyTower>(1);
              a->maxTarget = 3;
              a->OnMakeAction(0);
-             Tick();
+             TickSeconds(2);  // the earlier cases' slowing voices have ended
              engine::Audio::Silent()->ClearHistory();
              a->OnAttack();
              return a;
          },
-         "alchemy_volley", 0},
+         "shot_stun", 3},
         {"alchemy frozen volley",
          [this](EnemyController&) {
              Enemy({-0.5f, 0});
              auto* a = Main<AlchemyTower>(1);
              a->maxTarget = 3;
              a->OnMakeAction(1);
-             Tick();
+             TickSeconds(2);  // the earlier cases' slowing voices have ended
              engine::Audio::Silent()->ClearHistory();
              a->OnAttack();
              return a;
          },
-         "alchemy_frost", 0},
+         "shot_stun", 2},
         {"thunder discharge",
          [this](EnemyController&) {
              auto* t = Main<ThunderTower>(2);
@@ -175,7 +175,8 @@ TEST_F(KindSoundTest, EachLaunchAndSkillIsHeardOnceFromItsSourceOrItsChannel) {
     for (const Case& c : cases) {
         EnemyController* enemy = Enemy({1.5f, 0});
         BaseTower* tower = c.launch(*enemy);
-        EXPECT_EQ(Heard(c.clip), 1) << c.what;
+        // A volley's bottles are each a slowing shot; everything else is one sound.
+        EXPECT_EQ(Heard(c.clip), std::string_view(c.clip) == "shot_stun" ? c.stunChannel : 1) << c.what;
         EXPECT_EQ(Heard("shot_stun"), c.stunChannel) << c.what;
         EXPECT_EQ(Heard("shot_bomb"), 0) << c.what;
         EXPECT_NE(engine::Audio::Bank().Get(c.clip), nullptr) << c.what << ": the clip synthesises";
