@@ -430,8 +430,7 @@ bool ReferencePlayer::PlantFlag(const Point& tower) {
     const Json* t = TowerOn(view_, tower.name);
     if (!t) return false;
     const Json& flag = At(*t, "flag");
-    return Val(flag, "shown", false) &&
-           std::hypot(Val(flag, "x", 1e9) - bx, Val(flag, "y", 1e9) - by) < 0.1;
+    return Val(flag, "shown", false) && std::hypot(Val(flag, "x", 1e9) - bx, Val(flag, "y", 1e9) - by) < 0.1;
 }
 
 bool ReferencePlayer::PopupOpen(const std::string& name) const {
