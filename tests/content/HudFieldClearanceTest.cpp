@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/ApplicationEvent.h"
 #include "screens/gameplay/UIManager.h"
+#include "support/BattleCamera.h"
 #include "support/EngineFixture.h"
 
 namespace content {
@@ -136,17 +137,8 @@ TEST_F(HudFieldClearanceTest, BuildPointsTheKeepAndEachEntranceCanBeSeenClearOfT
             SetUp();
             ApplicationEvent::ClearAllListeners();
             Data::GameData::ResetInstance();
-            engine::Screen::width = shape.w;
-            engine::Screen::height = shape.h;
-            engine::GameObject* camObj = world().CreateObject("Main Camera");
-            camObj->localPosition = {0, 0, CameraController::kCameraZ};
-            auto* cam = camObj->AddComponent<engine::Camera>();
-            cam->orthographicSize = CameraController::kMaxSize * CameraController::ScreenShapeRatio();
-            auto* camera = camObj->AddComponent<CameraController>();
-            camera->leftBound = layout.left;
-            camera->rightBound = layout.right;
-            camera->bottomBound = layout.bottom;
-            camera->topBound = layout.top;
+            CameraController* camera = testing_support::MakeBattleCamera(shape.w, shape.h, layout);
+            const engine::Camera* cam = camera->go().GetComponent<engine::Camera>();
             const std::vector<engine::Rect> hud = HudThroughAWave(map);
             const float w = static_cast<float>(shape.w), h = static_cast<float>(shape.h);
             const float pxPerUnit = h / (2 * cam->orthographicSize);

@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "support/BattleCamera.h"
 #include "support/EngineFixture.h"
 #include "towers/ActionDescription.h"
 #include "towers/TowerOption.h"
@@ -49,17 +50,7 @@ TEST_F(TowerMenuReachTest, EveryPointsMenuAndBoardComeWholeOnTheScreen) {
         points.insert(points.end(), layout.mainTowerPoints.begin(), layout.mainTowerPoints.end());
         for (const Shape& shape : shapes) {
             SetUp();
-            engine::Screen::width = shape.w;
-            engine::Screen::height = shape.h;
-            engine::GameObject* camObj = world().CreateObject("Main Camera");
-            camObj->localPosition = {0, 0, CameraController::kCameraZ};
-            auto* cam = camObj->AddComponent<engine::Camera>();
-            cam->orthographicSize = CameraController::kMaxSize * CameraController::ScreenShapeRatio();
-            auto* camera = camObj->AddComponent<CameraController>();
-            camera->leftBound = layout.left;
-            camera->rightBound = layout.right;
-            camera->bottomBound = layout.bottom;
-            camera->topBound = layout.top;
+            CameraController* camera = testing_support::MakeBattleCamera(shape.w, shape.h, layout);
             T::TowerOption* menu = BuildTowerMenu();
             Tick();
             T::ActionDescription* board = menu->actDes.Get();

@@ -112,6 +112,18 @@ TEST_F(KindSoundTest, EachLaunchAndSkillIsHeardOnceFromItsSourceOrItsChannel) {
         const char* clip;
         int stunChannel;  // "shot_stun" plays
     };
+    // An alchemy volley in that mode at the case's enemy and `more` others: a bottle each.
+    auto volley = [this](int mode, int more) {
+        for (int i = 0; i < more; ++i)
+            Enemy({-0.5f + static_cast<float>(i), 0});
+        auto* a = Main<AlchemyTower>(1);
+        a->maxTarget = 3;
+        a->OnMakeAction(mode);
+        TickSeconds(2);  // the earlier cases' slowing voices have ended
+        engine::Audio::Silent()->ClearHistory();
+        a->OnAttack();
+        return a;
+    };
     const Case cases[] = {
         {"rocket",
          [](EnemyController& e) {
@@ -136,31 +148,8 @@ TEST_F(KindSoundTest, EachLaunchAndSkillIsHeardOnceFromItsSourceOrItsChannel) {
              return nullptr;
          },
          "bot_octobot", 0},
-        {"alchemy slow volley",
-         [this](EnemyController&) {
-             Enemy({-0.5f, 0});
-             Enemy({0.5f, 0});
-             auto* a = Main<AlchemyTower>(1);
-             a->maxTarget = 3;
-             a->OnMakeAction(0);
-             TickSeconds(2);  // the earlier cases' slowing voices have ended
-             engine::Audio::Silent()->ClearHistory();
-             a->OnAttack();
-             return a;
-         },
-         "shot_stun", 3},
-        {"alchemy frozen volley",
-         [this](EnemyController&) {
-             Enemy({-0.5f, 0});
-             auto* a = Main<AlchemyTower>(1);
-             a->maxTarget = 3;
-             a->OnMakeAction(1);
-             TickSeconds(2);  // the earlier cases' slowing voices have ended
-             engine::Audio::Silent()->ClearHistory();
-             a->OnAttack();
-             return a;
-         },
-         "shot_stun", 2},
+        {"alchemy slow volley", [&](EnemyController&) { return volley(0, 2); }, "shot_stun", 3},
+        {"alchemy frozen volley", [&](EnemyController&) { return volley(1, 1); }, "shot_stun", 2},
         {"thunder discharge",
          [this](EnemyController&) {
              auto* t = Main<ThunderTower>(2);
